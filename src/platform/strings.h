@@ -1,0 +1,20 @@
+#pragma once
+// The string table: texts by id in English and Chinese.
+#include <QString>
+
+namespace platform {
+
+enum class Language { English, Chinese };
+
+// Chinese when the user's locale language is Chinese, otherwise English.
+Language userLanguage();
+
+// Tests pin the language; resetLanguage() goes back to the locale.
+void setLanguage(Language language);
+void resetLanguage();
+
+// The text of id in the current language; an empty text for an unknown id.
+QString LoadResString(int id);
+QString LoadResString(int id, Language language);
+
+}  // namespace platform

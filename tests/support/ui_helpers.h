@@ -1,0 +1,25 @@
+#pragma once
+// Helpers for driving real windows in tests.
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+class QWidget;
+class QDialog;
+
+namespace testing_ui {
+
+// Runs `action` (which opens a modal window) and, once the modal window shows,
+// calls `answer` with it. Returns false when no modal window appeared.
+bool answerNextModal(const std::function<void()>& action,
+                     const std::function<void(QWidget* modal)>& answer, int timeoutMs = 2000);
+
+// Presses the button of the active modal message box or dialog whose text
+// (ampersands ignored) equals `buttonText`.
+void pressButton(QWidget* modal, const QString& buttonText);
+
+// Mouse events through the window system, so masks and hit tests apply.
+void mouseMoveTo(QWidget* target, QPoint pos);
+void mouseClickAt(QWidget* target, QPoint pos, Qt::MouseButton button = Qt::LeftButton);
+
+}  // namespace testing_ui
