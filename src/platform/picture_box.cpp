@@ -1,0 +1,58 @@
+#include "platform/picture_box.h"
+
+#include <QPainter>
+
+namespace platform {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  surface_.resize(size());
+}
+
+void PictureBox::setPicture(const QImage& picture) {
+  if (autoSize_ && !picture.isNull()) resize(picture.size());
+  surface_.resize(size());
+  surface_.setPicture(picture);
+  update();
+}
+
+void PictureBox::setBackColor(const QColor& color) {
+  surface_.setBackColor(color);
+  surface_.cls();
+  update();
+}
+
+void PictureBox::cls() {
+  surface_.cls();
+  update();
+}
+
+void PictureBox::paintPicture(const QImage& src, const QRect& dstRect, const QRect& srcRect,
+                              RasterOp op) {
+  surface_.paintPicture(src, dstRect, srcRect, op);
+  update();
+}
+
+void PictureBox::setWindowRegion(const QRegion& region) {
+  region_ = region;
+  if (region.isEmpty())
+    clearMask();
+  else
+    setMask(region);
+}
+
+void PictureBox::copyPropertiesFrom(const PictureBox& other) {
+  setBackColor(other.backColor());
+  setCursor(other.cursor());
+  setAutoSize(other.autoSize());
+  resize(other.size());
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, surface_.image());
+}
+
+void PictureBox::resizeEvent(QResizeEvent*) { surface_.resize(size()); }
+
+}  // namespace platform
