@@ -2,6 +2,9 @@
 // Module-wide state and services shared by the launcher and both games.
 #include <QString>
 
+// The settings file: Getset, the key readers and the two writers.
+#include "shell/settings_file.h"
+
 namespace Modmain {
 
 // The program's folder (the executable's folder); tests point it at a temporary one.
