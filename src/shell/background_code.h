@@ -1,0 +1,28 @@
+#pragma once
+// The background code a game stores as key B and exchanges with the background
+// dialog: game letter ("F" logic, else jigsaw), two-digit texture index, then
+// the colour number in decimal.
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace shell {
+
+struct BackgroundCode {
+  bool logic = false;                  // first character is exactly "F"
+  std::optional<int> texture;          // as written; may lie outside 0..15
+  std::optional<std::int32_t> color;   // only a colour number 0..0xFFFFFF
+};
+
+// A code shorter than four characters carries only its game letter.
+BackgroundCode readBackgroundCode(const QString& code);
+
+// "bakdatal" for the logic game, "bakdatae" for the jigsaw.
+QString tileFileName(bool logic);
+
+// Letter, texture index with at least two digits, colour in decimal.
+QString writeBackgroundCode(bool logic, int texture, std::int32_t color);
+
+bool isCancelAnswer(const QString& answer);
+
+}  // namespace shell
