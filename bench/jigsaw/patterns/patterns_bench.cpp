@@ -1,11 +1,12 @@
-// Time of one layout of the square grids, triangle fans, skewed grids, hole cells
-// and digit tiles, including the reseeds and draws; and of forming a pattern code.
+// Time of one layout of every generator, including the reseeds and draws; and of
+// forming a pattern code.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "jigsaw/patterns/layout_generators.h"
 #include "jigsaw/patterns/pattern_code.h"
+#include "jigsaw/patterns/random_blocks.h"
 
 namespace {
 
@@ -50,4 +51,13 @@ BENCHMARK_CAPTURE(cutLevelLayout, CutTriHoles, CutTriHoles)->DenseRange(1, 3);
 BENCHMARK_CAPTURE(cutLevelLayout, CutRings, CutRings)->DenseRange(1, 3);
 BENCHMARK_CAPTURE(cutLevelLayout, CutStars, CutStars)->DenseRange(1, 3);
 BENCHMARK_CAPTURE(cutLevelLayout, CutDigits, CutDigits)->DenseRange(1, 3);
+BENCHMARK_CAPTURE(cutLayout, CutFrames16, CutFrames16);
+BENCHMARK_CAPTURE(cutLayout, CutFrames36, CutFrames36);
+BENCHMARK_CAPTURE(cutLayout, CutFrames64, CutFrames64);
+BENCHMARK_CAPTURE(cutLayout, CutCrosses16, CutCrosses16);
+BENCHMARK_CAPTURE(cutLayout, CutCrosses36, CutCrosses36);
+BENCHMARK_CAPTURE(cutLayout, CutCrosses64, CutCrosses64);
+BENCHMARK_CAPTURE(cutLayout, CutOctagons16, CutOctagons16);
+BENCHMARK_CAPTURE(cutLayout, CutOctagons36, CutOctagons36);
+BENCHMARK_CAPTURE(cutLayout, CutOctagons64, CutOctagons64);
 BENCHMARK(randomPatternCode);
