@@ -1,0 +1,196 @@
+#pragma once
+// The jigsaw game window: it takes a built-in picture, fits it, cuts it into
+// piece windows and runs the clock; its commands come from a popup menu, the
+// function keys and the floating toolbar (through PMenu).
+#include <QColor>
+#include <QCursor>
+#include <QImage>
+#include <QLabel>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "jigsaw/pieces/piece.h"
+#include "platform/control_array.h"
+#include "platform/drawing_surface.h"
+#include "platform/picture_box.h"
+#include "shell/game_window.h"
+
+class Mmedia;
+class QAction;
+class QMenu;
+class QTimer;
+
+// A line drawn on the window's surface, under every child window. Twips.
+struct LineControl {
+  QPoint from;
+  QPoint to;
+  QColor color;
+  bool visible = false;
+};
+
+// A rectangle outline drawn on the window's surface (the drag frame). Twips.
+struct ShapeControl {
+  QRect bounds;
+  QColor borderColor = Qt::red;
+  bool visible = false;
+};
+
+// A picture stretched to its bounds on the window's surface. Twips.
+struct ImageControl {
+  QRect bounds;
+  QImage picture;
+  bool visible = false;
+};
+
+class Frm_EyesGame : public QWidget, public GameWindow {
+  Q_OBJECT
+ public:
+  Frm_EyesGame();
+  ~Frm_EyesGame() override;
+
+  // Window events.
+  void Form_Load();
+  void Form_Activate();
+  void Form_KeyUp(int KeyCode);
+  void Form_MouseUp(Qt::MouseButton Button, QPoint pos);
+  void Form_Resize();
+
+  // Menu commands.
+  void mnu_start_Click();
+  void mnu_pause_Click();
+  void mnu_eyescolor_Click();
+  void mnu_preview_Click();
+  void mnu_sound_Click();
+  void mnu_openfile_Click();
+  void mnu_operation_Click();
+  void mnu_mainjfb_Click() {}
+  void mnu_toolbar_Click();
+  void mnu_content_Click();
+  void mnuabout_Click();
+  void mnu_exit_Click();
+  void mnu_eyesgame_Click();
+
+  // The clock's tick, once a second while Timer1 runs.
+  void Timer1_Timer();
+
+  // Reads the jigsaw's settings line and applies it: clock colour, background.
+  void Setset();
+
+  // Turns src's drawing a quarter clockwise into dest, which takes the turned size.
+  void TurnBmp(platform::PictureBox& src, platform::PictureBox& dest);
+
+  // GameWindow.
+  void PMenu(int& i) override;
+  QString soundCaption() const override;
+  QPixmap previewPicture() const override;
+  QSize previewAspectTwips() const override;
+  QRect geometryTwips() const override;
+  QIcon gameIcon() const override;
+  QWidget* gameWidget() override { return this; }
+
+  // While true the piece mouse handlers do nothing.
+  bool blnPause = false;
+
+  // Controls.
+  platform::ControlArray<platform::PictureBox> Pic_show;
+  QTimer* Timer1 = nullptr;
+  QLabel* LblTime = nullptr;
+  QLabel* Lblpause = nullptr;
+  QLabel* LblTimeEnd = nullptr;
+  QLabel* pbr1 = nullptr;
+  QLabel* Label1 = nullptr;  // holds the open-hand piece cursor
+  QLabel* Label2 = nullptr;  // holds the grasping drag cursor
+  ImageControl Imgbak;
+  LineControl Line1[4];
+  ShapeControl Shape1;
+
+  QMenu* mnu_eyesgame = nullptr;
+  QMenu* mnu_help = nullptr;
+  QAction* mnu_start = nullptr;
+  QAction* mnu_pause = nullptr;
+  QAction* mnu_stop = nullptr;
+  QAction* mnu_eyescolor = nullptr;
+  QAction* mnu_preview = nullptr;
+  QAction* mnu_sound = nullptr;
+  QAction* mnu_openfile = nullptr;
+  QAction* mnu_operation = nullptr;
+  QAction* mnu_mainjfb = nullptr;
+  QAction* mnu_toolbar = nullptr;
+  QAction* mnu_content = nullptr;
+  QAction* mnuabout = nullptr;
+  QAction* mnu_exit = nullptr;
+
+  // The window's persistent drawing surface (pixels).
+  const platform::DrawingSurface& surface() const { return surface_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  friend struct EyesGamePeer;  // tests
+
+  void Form_Unload();
+  void SetCaptions();
+  void setSoundCaption(const QString& caption);
+
+  // Game flow.
+  void OpenPic();
+  void NewGame();
+  void StartGame();
+  void PickRandomPicture();
+  bool askNewGame();
+  void MakeTurnPics();
+
+  // The cut and the scatter; their pieces come with the piece builders.
+  void CutPic();
+  void CutShapes();     // shape cut: one shape piece per grid cell plus the board
+  void MakePieces(std::string& desc);  // piece windows from a layout descriptor
+  void SetNearList(int code);          // neighbour lists after the cut
+  void ScatterPieces();                // pieces to random places (and turns)
+
+  // Background and decoration.
+  void DrawBackground();
+  void tileBackground();
+  void decorateBoard();
+  void drawTargetOutline();
+
+  void runCommand(int command);
+
+  // Side windows: toolbar, preview, background dialog, about box, help.
+  void showSideWindows();
+  void unloadSideWindows();
+  void refreshPreview();
+  int outerWidthTwips() const;
+  int outerHeightTwips() const;
+
+  // Form variables.
+  std::vector<jigsaw::Piece> Pieces{1};
+  int PieceNum = 0;
+  int JoinCount = 0;
+  bool blnDrag = false;
+  int GrabX = 0;
+  int GrabY = 0;
+  QRegion hRgn;
+  QRegion hRgn2;
+  bool blnIdle = true;
+  QString SetStr;
+  bool blnActivated = false;
+  bool blnRotate = false;
+  bool blnTimeUp = false;
+  std::unique_ptr<Mmedia> mmLogin;
+  int CutMode = 0;
+
+  QString soundCaption_;
+  platform::DrawingSurface surface_;
+};

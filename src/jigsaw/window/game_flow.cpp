@@ -1,0 +1,220 @@
+// New game, start game, the turned copies, the clock and pause.
+#include <QFile>
+#include <QTimer>
+
+#include "jigsaw/patterns/pattern_code.h"
+#include "jigsaw/window/clock_text.h"
+#include "jigsaw/window/fitting.h"
+#include "jigsaw/window/frm_eyes_game.h"
+#include "jigsaw/window/turn_bitmap.h"
+#include "platform/dialogs.h"
+#include "platform/form_instance.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
+#include "platform/strings.h"
+#include "platform/units.h"
+#include "shell/frm_login.h"
+#include "shell/mmedia.h"
+#include "shell/modmain.h"
+
+using platform::LoadResString;
+using platform::PictureBox;
+using platform::pixelsToTwips;
+using platform::twipsToPixels;
+
+namespace {
+
+// A hidden box learns its new size only when shown; its surface must follow now.
+void sizeBox(PictureBox& box, QSize pixels) {
+  pixels = pixels.expandedTo(QSize(1, 1));
+  box.resize(pixels);
+  box.surface().resize(pixels);
+}
+
+}  // namespace
+
+void Frm_EyesGame::OpenPic() { NewGame(); }
+
+bool Frm_EyesGame::askNewGame() {
+  return platform::MsgBox(this, LoadResString(105), platform::msgbox::YesNo | platform::msgbox::Question,
+                          LoadResString(106)) == platform::msgbox::AnswerYes;
+}
+
+void Frm_EyesGame::PickRandomPicture() {
+  const int k = platform::wholePart(platform::Rnd() * FrmLogin::PictureCount);
+  if (PictureBox* source = Pic_show[999])
+    source->setPicture(platform::FormInstance<FrmLogin>::get().Image3(k));
+}
+
+void Frm_EyesGame::NewGame() {
+  if (!blnIdle && !askNewGame()) return;
+  Timer1->stop();
+  for (LineControl& line : Line1) line.visible = false;
+  update();
+
+  PictureBox* source = Pic_show.load(999, this);
+  source->setAutoSize(true);
+  PictureBox* whole = Pic_show[990];
+  whole->move(twipsToPixels(100), twipsToPixels(800));
+  for (int index : {991, 992, 993}) Pic_show.load(index, this);
+
+  PickRandomPicture();
+  Setset();
+  if (!source->hasPicture()) return;
+
+  setCursor(Qt::WaitCursor);
+  const QImage& picture = source->picture();
+  const jigsaw::FitSize fit = jigsaw::fitPicture(outerWidthTwips(), outerHeightTwips(),
+                                                 pixelsToTwips(picture.width()), pixelsToTwips(picture.height()));
+  sizeBox(*whole, {twipsToPixels(fit.width), twipsToPixels(fit.height)});
+  // Dropping the old picture first lets the drawing reuse its memory.
+  whole->setPicture(QImage());
+  whole->paintPicture(picture, whole->rect(), picture.rect());
+  whole->surface().keepAsPicture();
+  Pic_show.unload(999);
+  unsetCursor();
+  whole->show();
+
+  blnIdle = true;
+  StartGame();
+}
+
+void Frm_EyesGame::StartGame() {
+  if (!blnIdle && !askNewGame()) return;
+  blnPause = false;
+  Lblpause->hide();
+  PictureBox* whole = Pic_show[990];
+  if (!whole->hasPicture()) {
+    NewGame();
+    return;
+  }
+
+  setCursor(Qt::WaitCursor);
+  Pic_show[0]->hide();
+  Imgbak.visible = false;
+  // A piece held while the new game starts belongs to the old one.
+  blnDrag = false;
+  Shape1.visible = false;
+  // Released without a close, so a jingle still playing plays to its end.
+  mmLogin.reset();
+  blnIdle = false;
+
+  for (int index = 1; index <= PieceNum + 1; ++index) Pic_show.unload(index);
+  PieceNum = 0;
+  Pieces.assign(1, jigsaw::Piece{});
+
+  CutMode = Modmain::keyValue(SetStr, 'M');
+  if (CutMode == 1)
+    CutShapes();
+  else
+    CutPic();
+
+  blnRotate = Modmain::keyValue(SetStr, 'R') != 0;
+  if (blnRotate) MakeTurnPics();
+  ScatterPieces();
+
+  for (int index = 1; index <= PieceNum; ++index)
+    if (PictureBox* piece = Pic_show[index]) piece->show();
+  Pic_show[0]->hide();
+  whole->hide();
+
+  LblTime->setText(QString::fromStdString(jigsaw::clockText(0)));
+  DrawBackground();
+  JoinCount = 1;
+
+  Pic_show[0]->hide();
+  LblTime->show();
+  Timer1->start();
+  refreshPreview();
+  blnTimeUp = false;
+  LblTimeEnd->hide();
+  unsetCursor();
+}
+
+void Frm_EyesGame::CutPic() {
+  const std::string line = SetStr.toLatin1().toStdString();
+  const auto key = [&line](char letter) {
+    return platform::numericPrefix(Modmain::settings::keyValueText(line, letter));
+  };
+  const int code = jigsaw::patternCodeFromKeys(key('D'), key('P'));
+  std::string desc = std::to_string(code);
+  if (!jigsaw::cutByCode(code, desc)) return;
+  MakePieces(desc);
+  SetNearList(code);
+}
+
+// The piece builders arrive with the pieces; until then a game has no pieces.
+void Frm_EyesGame::CutShapes() {}                 // shape pieces per cell, then the board
+void Frm_EyesGame::MakePieces(std::string&) {}    // piece windows from the layout descriptor
+void Frm_EyesGame::SetNearList(int) {}            // neighbour lists of the new pieces
+void Frm_EyesGame::ScatterPieces() {}             // random places and turns
+
+void Frm_EyesGame::MakeTurnPics() {
+  int barTwips = 500;
+  pbr1->resize(twipsToPixels(barTwips), pbr1->height());
+  pbr1->show();
+
+  const PictureBox* whole = Pic_show[990];
+  const int wt = pixelsToTwips(whole->width());
+  const int ht = pixelsToTwips(whole->height());
+  const struct {
+    int copy, source, width, height;
+  } turns[] = {{991, 990, ht, wt}, {992, 991, wt, ht}, {993, 992, ht, wt}};
+  const QString scratch = Modmain::appFile(QStringLiteral("temp.bmp"));
+  for (const auto& t : turns) {
+    PictureBox* copy = Pic_show.load(t.copy, this);
+    PictureBox* source = Pic_show[t.source];
+    sizeBox(*copy, {twipsToPixels(t.width), twipsToPixels(t.height)});
+    copy->setPicture(QImage());  // unshared, so the turn writes in place
+    TurnBmp(*source, *copy);
+    // The turned drawing becomes the copy's picture in memory; the scratch file
+    // is written as before, but a folder that cannot be written changes nothing.
+    QFile::remove(scratch);
+    copy->image().save(scratch, "BMP");
+    copy->surface().keepAsPicture();
+    barTwips += 1000;
+    pbr1->resize(twipsToPixels(barTwips), pbr1->height());
+  }
+  pbr1->hide();
+}
+
+void Frm_EyesGame::TurnBmp(PictureBox& src, PictureBox& dest) {
+  const QImage& s = src.surface().image();
+  if (s.isNull() || &src == &dest) return;
+  // The destination takes the turned size, so no pixel lands outside it.
+  const QSize turned(s.height(), s.width());
+  if (dest.size() != turned || dest.surface().size() != turned) sizeBox(dest, turned);
+  QImage& d = dest.surface().image();
+  if (d.format() != s.format()) return;
+  const jigsaw::BitmapInfo srcInfo{s.width(), s.height(), static_cast<int>(s.bytesPerLine()), s.depth()};
+  const jigsaw::BitmapInfo dstInfo{d.width(), d.height(), static_cast<int>(d.bytesPerLine()), d.depth()};
+  jigsaw::TurnBits(srcInfo, {s.constBits(), static_cast<std::size_t>(s.sizeInBytes())}, dstInfo,
+                   {d.bits(), static_cast<std::size_t>(d.sizeInBytes())});
+  dest.update();
+}
+
+void Frm_EyesGame::Timer1_Timer() {
+  const jigsaw::ClockTick tick = jigsaw::nextClock(LblTime->text().toStdString());
+  LblTime->setText(QString::fromStdString(tick.caption));
+  if (!tick.timeUp) return;
+  blnTimeUp = true;
+  LblTimeEnd->setText(QStringLiteral("T I M E   E N D !"));
+  LblTimeEnd->adjustSize();
+  LblTimeEnd->show();
+  Timer1->stop();
+  blnDrag = false;
+  platform::MsgBox(this, LoadResString(109), platform::msgbox::Critical, LoadResString(110));
+}
+
+void Frm_EyesGame::mnu_pause_Click() {
+  if (blnPause) {
+    blnPause = false;
+    Lblpause->hide();
+    // A finished or timed-out game keeps its clock standing.
+    if (!blnIdle && !blnTimeUp) Timer1->start();
+  } else {
+    Lblpause->show();
+    Timer1->stop();
+    blnPause = true;
+  }
+}

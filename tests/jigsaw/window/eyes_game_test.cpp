@@ -1,0 +1,535 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "jigsaw/window/fitting.h"
+#include "jigsaw/window/frm_eyes_game.h"
+#include "jigsaw/window/open_jigsaw_game.h"
+#include "platform/colors.h"
+#include "platform/form_instance.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "platform/strings.h"
+#include "platform/units.h"
+#include "shell/frm_color.h"
+#include "shell/frm_eyes_preview.h"
+#include "shell/frm_jigsawtool.h"
+#include "shell/frm_login.h"
+#include "shell/game_links.h"
+#include "shell/modmain.h"
+#include "support/ui_helpers.h"
+
+using platform::FormInstance;
+
+// The window's private form variables, as the tests look at them.
+struct EyesGamePeer {
+  static bool& idle(Frm_EyesGame& g) { return g.blnIdle; }
+  static bool& drag(Frm_EyesGame& g) { return g.blnDrag; }
+  static bool timeUp(const Frm_EyesGame& g) { return g.blnTimeUp; }
+  static const QString& setStr(const Frm_EyesGame& g) { return g.SetStr; }
+  static int& pieceNum(Frm_EyesGame& g) { return g.PieceNum; }
+  static int& cutMode(Frm_EyesGame& g) { return g.CutMode; }
+  static void drawBackground(Frm_EyesGame& g) { g.DrawBackground(); }
+};
+
+namespace {
+
+using Peer = EyesGamePeer;
+
+const char StoredSettings[] = "G0,BF0132768,D1,M1,L0,K1,S1,\r\n\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\n";
+
+class EyesGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    Modmain::setAppPath(dir.path());
+    platform::setLanguage(platform::Language::English);
+  }
+
+  void TearDown() override {
+    if (Frm_EyesGame* game = FormInstance<Frm_EyesGame>::peek()) game->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete FormInstance<Frm_EyesGame>::peek();
+    delete FormInstance<FrmLogin>::peek();
+    delete FormInstance<Frm_color>::peek();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Modmain::setAppPath({});
+    platform::resetLanguage();
+  }
+
+  QString path(const QString& name) const { return dir.filePath(name); }
+
+  void writeFile(const QString& name, const QByteArray& bytes) {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+
+  QByteArray readFile(const QString& name) const {
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+
+  // Loaded but not yet shown, so no first game starts behind the test's back.
+  Frm_EyesGame& load() { return FormInstance<Frm_EyesGame>::get(); }
+
+  // The way the launcher opens it, with the first game started.
+  Frm_EyesGame& open() {
+    auto* game = static_cast<Frm_EyesGame*>(OpenJigsawGame());
+    game->Form_Activate();
+    return *game;
+  }
+
+  static QColor surfaceAt(const Frm_EyesGame& g, int x, int y) { return g.surface().image().pixelColor(x, y); }
+
+  // Sends a key release as the window system would.
+  static void release(Frm_EyesGame& g, int key, bool autoRepeat = false) {
+    QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(&g, &e);
+  }
+
+  // Runs action, answers its message box with `button` and returns the box's text.
+  static QString answerBox(const std::function<void()>& action, const QString& button) {
+    QString text;
+    const bool shown = testing_ui::answerNextModal(action, [&](QWidget* modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) text = box->text();
+      testing_ui::pressButton(modal, button);
+    });
+    return shown ? text : QStringLiteral("<no box>");
+  }
+
+  QTemporaryDir dir;
+  platform::RecordingSoundBackend sound;
+  // 0.15 everywhere: picture 1 (800 x 600), jingle 0, level and cut-mode digits 0.
+  platform::ScriptedRandom script{{0.15}};
+};
+
+TEST_F(EyesGameTest, LoadCoversTheScreenAppliesSettingsAndRegisters) {
+  writeFile("fav.dll", StoredSettings);
+  Frm_EyesGame& game = load();
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(game.size(), QSize(platform::twipsToPixels(screen.width() * 15 - 10),
+                               platform::twipsToPixels(screen.height() * 15 - 600)));
+  EXPECT_EQ(Peer::setStr(game), "G1,BE0132768,D0,R0,M0,S1,P3,");  // level and cut mode redrawn
+  EXPECT_EQ(game.soundCaption(), "Close Sound");
+  EXPECT_EQ(Modmain::jigsawGame(), &game);
+  EXPECT_EQ(Modmain::SoundRotate, path("sound/rotate.wav"));
+  EXPECT_TRUE(Peer::idle(game));
+  EXPECT_EQ(game.windowTitle(), "Quorva Jigsaw Puzzle");
+  EXPECT_EQ(game.mnu_start->text(), "Restart\tF2");
+  EXPECT_FALSE(game.mnu_openfile->isVisible());
+  ASSERT_GE(sound.log().size(), 2);
+  EXPECT_TRUE(sound.log()[0].startsWith("Open " + path("sound/login0.wav"))) << sound.log()[0].toStdString();
+}
+
+TEST_F(EyesGameTest, FirstActivationFitsARandomPictureAndStartsTheClock) {
+  Frm_EyesGame& game = open();
+  platform::PictureBox* whole = game.Pic_show[990];
+  ASSERT_TRUE(whole && whole->hasPicture());
+  const QSize outer = game.frameGeometry().size();
+  const jigsaw::FitSize fit = jigsaw::fitPicture(outer.width() * 15, outer.height() * 15, 800 * 15, 600 * 15);
+  EXPECT_EQ(whole->size(), QSize(platform::twipsToPixels(fit.width), platform::twipsToPixels(fit.height)));
+  EXPECT_EQ(whole->pos(), QPoint(6, 53));
+  EXPECT_FALSE(whole->isVisible());
+  EXPECT_FALSE(game.Pic_show.contains(999));
+  EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 0");
+  EXPECT_TRUE(game.LblTime->isVisible());
+  EXPECT_TRUE(game.Timer1->isActive());
+  EXPECT_FALSE(Peer::idle(game));
+  EXPECT_TRUE(Modmain::blnToolOpen);
+  EXPECT_TRUE(Modmain::blnPreviewOpen);
+  // The preview copies the whole picture.
+  EXPECT_FALSE(game.previewPicture().isNull());
+  EXPECT_EQ(game.previewAspectTwips(), whole->size() * 15);
+}
+
+TEST_F(EyesGameTest, ClockReachesTimeUpOnceAndThePauseToggleDoesNotRestartIt) {
+  Frm_EyesGame& game = open();
+  game.LblTime->setText("Time 9 9 9 8");
+  EXPECT_EQ(answerBox([&] { game.Timer1_Timer(); }, "OK"), "Time End ,Game Over!");
+  EXPECT_EQ(game.LblTime->text(), "Time 9 9 9 9");
+  EXPECT_TRUE(Peer::timeUp(game));
+  EXPECT_FALSE(game.Timer1->isActive());
+  EXPECT_TRUE(game.LblTimeEnd->isVisible());
+  EXPECT_EQ(game.LblTimeEnd->text(), "T I M E   E N D !");
+
+  release(game, Qt::Key_F3);
+  EXPECT_TRUE(game.blnPause);
+  release(game, Qt::Key_F3);
+  EXPECT_FALSE(game.blnPause);
+  EXPECT_FALSE(game.Timer1->isActive());  // no "Time 1 0 0 0" after the end
+  EXPECT_EQ(game.LblTime->text(), "Time 9 9 9 9");
+}
+
+TEST_F(EyesGameTest, PauseTogglesFromKeysMenuAndToolbar) {
+  Frm_EyesGame& game = open();
+  int pauseIndex = 1;
+  const std::vector<std::function<void()>> toggles = {
+      [&] { release(game, Qt::Key_F3); },
+      [&] { game.mnu_pause->trigger(); },
+      [&] { game.PMenu(pauseIndex); },
+  };
+  for (const auto& toggle : toggles) {
+    toggle();
+    EXPECT_TRUE(game.blnPause);
+    EXPECT_TRUE(game.Lblpause->isVisible());
+    EXPECT_FALSE(game.Timer1->isActive());
+    toggle();
+    EXPECT_FALSE(game.blnPause);
+    EXPECT_FALSE(game.Lblpause->isVisible());
+    EXPECT_TRUE(game.Timer1->isActive());
+  }
+
+  // A held key repeats its releases: only the user's own release counts.
+  release(game, Qt::Key_F3);
+  release(game, Qt::Key_F3, true);
+  release(game, Qt::Key_F3, true);
+  EXPECT_TRUE(game.blnPause);
+
+  // After the picture is complete the game is idle: resume leaves the clock standing.
+  release(game, Qt::Key_F3);
+  Peer::idle(game) = true;
+  game.Timer1->stop();
+  release(game, Qt::Key_F3);
+  release(game, Qt::Key_F3);
+  EXPECT_FALSE(game.blnPause);
+  EXPECT_FALSE(game.Timer1->isActive());
+}
+
+TEST_F(EyesGameTest, NewGameAsksWhileAGameRunsAndClearsAHeldPiece) {
+  Frm_EyesGame& game = open();
+  game.LblTime->setText("Time 0 0 4 2");
+  Peer::drag(game) = true;
+  game.Shape1.visible = true;
+
+  EXPECT_EQ(answerBox([&] { release(game, Qt::Key_F2); }, "No"), "Another new game?");
+  EXPECT_EQ(game.LblTime->text(), "Time 0 0 4 2");
+  EXPECT_TRUE(game.Timer1->isActive());
+  EXPECT_TRUE(Peer::drag(game));
+
+  int restart = 0;
+  EXPECT_EQ(answerBox([&] { game.PMenu(restart); }, "Yes"), "Another new game?");
+  EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 0");
+  EXPECT_FALSE(Peer::drag(game));
+  EXPECT_FALSE(game.Shape1.visible);
+  EXPECT_TRUE(game.Timer1->isActive());
+
+  // F7 and F8 work although their items are hidden; F8 only re-reads the settings.
+  EXPECT_EQ(answerBox([&] { release(game, Qt::Key_F7); }, "No"), "Another new game?");
+  script.clearLog();
+  release(game, Qt::Key_F8);
+  EXPECT_EQ(QString::fromStdString(script.log()), "");  // no settings file: no redraw
+  EXPECT_TRUE(game.Timer1->isActive());
+}
+
+TEST_F(EyesGameTest, CommandsOutsideTheTablesDoNothing) {
+  Frm_EyesGame& game = open();
+  const QString before = game.LblTime->text();
+  for (int i : {7, 10, -1, 990}) {
+    int index = i;
+    game.PMenu(index);
+  }
+  for (int key : {Qt::Key_F9, Qt::Key_F10, Qt::Key_F11, Qt::Key_Escape}) release(game, key);
+  EXPECT_FALSE(game.blnPause);
+  EXPECT_TRUE(game.Timer1->isActive());
+  EXPECT_EQ(game.LblTime->text(), before);
+  EXPECT_TRUE(game.isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(EyesGameTest, PopupOpensOnARightReleaseOverTheFreeAreaOnly) {
+  Frm_EyesGame& game = open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
+  platform::PictureBox* piece = game.Pic_show.load(1, &game);
+  piece->setGeometry(200, 200, 60, 60);
+  piece->show();
+
+  testing_ui::mouseClickAt(&game, {230, 230}, Qt::RightButton);
+  EXPECT_FALSE(game.mnu_eyesgame->isVisible());
+  testing_ui::mouseClickAt(&game, {500, 400}, Qt::LeftButton);
+  EXPECT_FALSE(game.mnu_eyesgame->isVisible());
+
+  // Over the clock label counts as the free area.
+  for (QPoint free : {QPoint(500, 400), game.LblTime->geometry().center()}) {
+    testing_ui::mouseClickAt(&game, free, Qt::RightButton);
+    EXPECT_TRUE(game.mnu_eyesgame->isVisible());
+    game.mnu_eyesgame->hide();
+  }
+}
+
+TEST_F(EyesGameTest, SoundToggleRewritesTheSettingsFileByteForByte) {
+  writeFile("fav.dll", StoredSettings);
+  Frm_EyesGame& game = load();
+  release(game, Qt::Key_F6);
+  EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S1,\r\nG1,BE0132768,D1,R0,M0,S0,P3,\r\n\r\n");
+  EXPECT_EQ(Peer::setStr(game), "G1,BE0132768,D1,R0,M0,S0,P3,");
+  EXPECT_EQ(game.soundCaption(), "Open Sound");
+  EXPECT_EQ(game.mnu_sound->text(), "Open Sound\tF6");
+
+  int soundIndex = 3;
+  game.PMenu(soundIndex);
+  EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S1,\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\n\r\n");
+  EXPECT_EQ(game.soundCaption(), "Close Sound");
+}
+
+TEST_F(EyesGameTest, SoundToggleWithoutASettingsFileChangesNothingButLeavesAnEmptyLine) {
+  Frm_EyesGame& game = load();
+  release(game, Qt::Key_F6);
+  EXPECT_EQ(readFile("fav.dll"), "\r\n");
+  EXPECT_EQ(Peer::setStr(game), "G1,BE0132768,D0,R0,M0,S1,P0,");
+  EXPECT_EQ(game.soundCaption(), "Close Sound");
+}
+
+class BackgroundWriter : public EyesGameTest {
+ protected:
+  // F4, and the dialog answers by leaving `answer` in strcolor and closing.
+  void chooseBackground(Frm_EyesGame& game, const QString& answer, const QString& button = {}) {
+    const bool shown = testing_ui::answerNextModal([&] { release(game, Qt::Key_F4); }, [&](QWidget* modal) {
+      given = Frm_color::strcolor;
+      if (!button.isEmpty()) {
+        testing_ui::pressButton(modal, button);
+        return;
+      }
+      Frm_color::strcolor = answer;
+      modal->close();
+    });
+    ASSERT_TRUE(shown);
+  }
+
+  QImage tile(QColor color) {
+    QImage t(16, 16, QImage::Format_RGB32);
+    t.fill(color);
+    return t;
+  }
+
+  QString given;
+};
+
+TEST_F(BackgroundWriter, NewCodeIsStoredRedrawnAndColoursTheClock) {
+  writeFile("fav.dll", StoredSettings);
+  Frm_EyesGame& game = load();
+  ASSERT_TRUE(tile(Qt::blue).save(path("bakdatae"), "BMP"));  // as the dialog's OK saves it
+  chooseBackground(game, "E05255");
+  EXPECT_EQ(given, "E0132768");
+  EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S1,\r\nG1,BE05255,D1,R0,M0,S1,P3,\r\n\r\n");
+  EXPECT_EQ(Peer::setStr(game), "G1,BE05255,D0,R0,M0,S1,P3,");
+  EXPECT_EQ(game.LblTime->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(surfaceAt(game, 40, 40), QColor(Qt::blue));
+}
+
+TEST_F(BackgroundWriter, CancelInAnyLetterCaseChangesNothing) {
+  writeFile("fav.dll", StoredSettings);
+  Frm_EyesGame& game = load();
+  const QString setStr = Peer::setStr(game);
+  ASSERT_TRUE(tile(Qt::blue).save(path("bakdatae"), "BMP"));
+  for (const QString& answer : {QString("cancel"), QString("CaNcEl"), QString("CANCEL")}) {
+    chooseBackground(game, answer);
+    EXPECT_EQ(readFile("fav.dll"), StoredSettings);
+    EXPECT_EQ(Peer::setStr(game), setStr);
+    EXPECT_EQ(surfaceAt(game, 40, 40), platform::colorFromNumber(0x404040)) << answer.toStdString();
+  }
+  chooseBackground(game, {}, "Cancel");
+  EXPECT_EQ(readFile("fav.dll"), StoredSettings);
+}
+
+TEST_F(BackgroundWriter, CloseBoxKeepsTheCodeButRewritesAndRereads) {
+  writeFile("fav.dll", StoredSettings);
+  Frm_EyesGame& game = load();
+  script.clearLog();
+  chooseBackground(game, "E0132768");
+  EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S1,\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\n\r\n");
+  EXPECT_EQ(script.log(), "rr");  // the closing Setset re-reads with fresh digits
+  EXPECT_EQ(game.LblTime->palette().color(QPalette::WindowText), platform::colorFromNumber(32768));
+}
+
+TEST_F(EyesGameTest, TileFileIsRepeatedFromTheCorner) {
+  QImage t(7, 5, QImage::Format_RGB32);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) t.setPixelColor(x, y, QColor(x * 30, y * 40, 99));
+  ASSERT_TRUE(t.save(path("bakdatae"), "BMP"));
+  Frm_EyesGame& game = load();
+  const QImage& s = game.surface().image();
+  ASSERT_EQ(s.size(), game.size());
+  for (QPoint p : {QPoint(0, 0), QPoint(13, 4), QPoint(s.width() - 1, s.height() - 1), QPoint(350, 222)})
+    EXPECT_EQ(s.pixelColor(p), t.pixelColor(p.x() % 7, p.y() % 5)) << p.x() << "," << p.y();
+  // The tiling is the background picture, so a clear keeps it.
+  EXPECT_EQ(game.surface().picture().pixelColor(13, 4), t.pixelColor(6, 4));
+}
+
+TEST_F(EyesGameTest, BadTileFilesGiveTheDarkGreyAlone) {
+  QByteArray huge("BM");
+  huge.append(QByteArray(12, '\0'));
+  // A header that claims 60000 x 60000 pixels of 32 bits.
+  const char info[] = {40, 0, 0, 0, char(0x60), char(0xEA), 0, 0, char(0x60), char(0xEA), 0, 0, 1, 0, 32, 0};
+  huge.append(info, sizeof info);
+  huge.append(QByteArray(24, '\0'));
+  const QByteArray files[] = {QByteArray(), QByteArray("not a picture at all"), huge};
+  const QColor grey = platform::colorFromNumber(0x404040);
+  {
+    Frm_EyesGame& game = load();  // no tile file at all
+    EXPECT_EQ(surfaceAt(game, 0, 0), grey);
+    EXPECT_EQ(surfaceAt(game, game.width() - 1, game.height() - 1), grey);
+  }
+  for (const QByteArray& bytes : files) {
+    writeFile("bakdatae", bytes);
+    Frm_EyesGame& game = FormInstance<Frm_EyesGame>::get();
+    game.Setset();
+    EXPECT_EQ(surfaceAt(game, 5, 5), grey);
+    EXPECT_EQ(surfaceAt(game, game.width() - 1, game.height() - 1), grey);
+  }
+}
+
+TEST_F(EyesGameTest, PatternCutShowsTheTargetOutlineAtTheRightEdge) {
+  Frm_EyesGame& game = load();
+  game.resize(800, 560);  // 12000 twips wide
+  platform::PictureBox* whole = game.Pic_show[990];
+  whole->resize(400, 300);  // 6000 x 4500 twips
+  Peer::cutMode(game) = 0;
+  Peer::pieceNum(game) = 1;
+  Peer::drawBackground(game);
+  for (const LineControl& line : game.Line1) EXPECT_FALSE(line.visible);
+
+  Peer::pieceNum(game) = 2;
+  Peer::drawBackground(game);
+  const LineControl* l = game.Line1;
+  EXPECT_TRUE(l[0].visible && l[1].visible && l[2].visible && l[3].visible);
+  EXPECT_EQ(l[0].from, QPoint(4400, 500));
+  EXPECT_EQ(l[0].to, QPoint(4400, 5010));
+  EXPECT_EQ(l[1].to, QPoint(10410, 500));
+  EXPECT_EQ(l[3].to, QPoint(10410, 5010));
+  EXPECT_EQ(l[2].color, QColor(Qt::white));
+  EXPECT_EQ(l[0].color, platform::colorFromNumber(0x404040));
+}
+
+TEST_F(EyesGameTest, ShapeCutFramesTheBoardAndReplacesItsShadow) {
+  Frm_EyesGame& game = load();
+  game.resize(800, 560);
+  platform::PictureBox* board = game.Pic_show.load(2, &game);
+  board->resize(400, 300);
+  board->setWindowRegion(QRegion(0, 0, 400, 300).subtracted(QRegion(100, 100, 50, 50)));
+  Peer::cutMode(game) = 1;
+  Peer::pieceNum(game) = 2;
+  for (int call = 0; call < 2; ++call) {
+    Peer::drawBackground(game);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_EQ(board->pos(), QPoint(293, 33));  // (4400, 500) twips
+  platform::PictureBox* shadow = game.Pic_show[3];
+  ASSERT_NE(shadow, nullptr);
+  EXPECT_EQ(shadow->pos(), QPoint(295, 35));
+  EXPECT_EQ(shadow->windowRegion(), board->windowRegion());
+  EXPECT_FALSE(shadow->isHidden());
+  int shadows = 0;
+  for (auto* child : game.findChildren<platform::PictureBox*>(Qt::FindDirectChildrenOnly))
+    if (child->backColor() == QColor(Qt::black)) ++shadows;
+  EXPECT_EQ(shadows, 1);
+  // Shadow at the bottom, then the board, then everything else.
+  const QObjectList& order = game.children();
+  EXPECT_LT(order.indexOf(shadow), order.indexOf(board));
+  EXPECT_TRUE(game.Imgbak.visible);
+  EXPECT_EQ(game.Imgbak.bounds, QRect(4385, 485, 6010, 4510));  // read back from (293, 33) pixels
+  // The frame is painted around the board, not under it.
+  EXPECT_NE(surfaceAt(game, 290, 40), platform::colorFromNumber(0x404040));
+}
+
+TEST_F(EyesGameTest, RotationMakesTheThreeTurnedCopies) {
+  writeFile("fav.dll", "G1,BE0132768,D0,R1,M0,S1,P2,\r\n");
+  Frm_EyesGame& game = open();
+  const QImage whole = game.Pic_show[990]->image();
+  const int w = whole.width(), h = whole.height();
+  const QImage q1 = game.Pic_show[991]->picture();
+  const QImage q2 = game.Pic_show[992]->picture();
+  const QImage q3 = game.Pic_show[993]->picture();
+  ASSERT_EQ(q1.size(), QSize(h, w));
+  ASSERT_EQ(q2.size(), QSize(w, h));
+  ASSERT_EQ(q3.size(), QSize(h, w));
+  for (QPoint p : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(3, h - 1), QPoint(w / 2, h / 3)}) {
+    const QRgb c = whole.pixel(p);
+    EXPECT_EQ(q1.pixel(h - 1 - p.y(), p.x()), c);
+    EXPECT_EQ(q2.pixel(w - 1 - p.x(), h - 1 - p.y()), c);
+    EXPECT_EQ(q3.pixel(p.y(), w - 1 - p.x()), c);
+  }
+  EXPECT_EQ(QImage(path("temp.bmp")).convertToFormat(QImage::Format_RGB32), q3);
+  EXPECT_FALSE(game.pbr1->isVisible());
+
+  // A destination of the wrong size takes the turned size before any pixel moves.
+  platform::PictureBox* small = game.Pic_show.load(500, &game);
+  small->resize(3, 2);
+  game.TurnBmp(*game.Pic_show[990], *small);
+  ASSERT_EQ(small->image().size(), QSize(h, w));
+  EXPECT_EQ(small->image().pixel(h - 1, 0), whole.pixel(0, 0));
+}
+
+TEST_F(EyesGameTest, TurnedCopiesDoNotNeedTheScratchFile) {
+  writeFile("fav.dll", "G1,BE0132768,D0,R1,M0,S1,P2,\r\n");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("temp.bmp"));  // cannot be written or removed
+  Frm_EyesGame& game = open();
+  const QImage whole = game.Pic_show[990]->image();
+  const QImage q1 = game.Pic_show[991]->picture();
+  ASSERT_EQ(q1.size(), whole.size().transposed());
+  EXPECT_EQ(q1.pixel(q1.width() - 1, 0), whole.pixel(0, 0));
+  EXPECT_TRUE(game.Timer1->isActive());
+  EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 0");
+}
+
+TEST_F(EyesGameTest, MinimisingHidesOnlyTheLoadedSideWindows) {
+  Frm_EyesGame& game = open();
+  ASSERT_TRUE(FormInstance<Frm_jigsawtool>::loaded());
+  FormInstance<Frm_EyesPreview>::unload();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(Modmain::blnPreviewOpen);
+  Frm_jigsawtool* tool = FormInstance<Frm_jigsawtool>::peek();
+  ASSERT_TRUE(tool && tool->isVisible());
+
+  game.showMinimized();
+  EXPECT_FALSE(tool->isVisible());
+  EXPECT_FALSE(FormInstance<Frm_EyesPreview>::loaded());
+  game.showNormal();
+  EXPECT_TRUE(tool->isVisible());
+  EXPECT_FALSE(FormInstance<Frm_EyesPreview>::loaded());
+
+  // The preview command brings it back while the whole picture holds one.
+  release(game, Qt::Key_F5);
+  EXPECT_TRUE(FormInstance<Frm_EyesPreview>::loaded());
+}
+
+TEST_F(EyesGameTest, PreviewCommandDoesNothingWithoutAPicture) {
+  Frm_EyesGame& game = load();
+  release(game, Qt::Key_F5);
+  EXPECT_FALSE(FormInstance<Frm_EyesPreview>::loaded());
+}
+
+TEST_F(EyesGameTest, ClosingDeletesScratchFilesUnloadsSideWindowsAndShowsTheLauncher) {
+  Frm_EyesGame& game = open();
+  FrmLogin* login = FormInstance<FrmLogin>::peek();
+  ASSERT_NE(login, nullptr);
+  login->hide();
+  writeFile("temp.bmp", "x");
+  writeFile("temp001", "x");
+  release(game, Qt::Key_F12);
+  EXPECT_FALSE(QFile::exists(path("temp.bmp")));
+  EXPECT_FALSE(QFile::exists(path("temp001")));
+  EXPECT_FALSE(FormInstance<Frm_jigsawtool>::loaded());
+  EXPECT_FALSE(FormInstance<Frm_EyesPreview>::loaded());
+  EXPECT_FALSE(FormInstance<Frm_EyesGame>::loaded());
+  EXPECT_EQ(Modmain::jigsawGame(), nullptr);
+  EXPECT_TRUE(login->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // Closing again with the side windows already gone is no error.
+  Frm_EyesGame& again = load();
+  again.close();
+  EXPECT_FALSE(FormInstance<Frm_EyesGame>::loaded());
+}
+
+}  // namespace
