@@ -114,6 +114,23 @@ class EyesGameTest : public ::testing::Test {
   platform::ScriptedRandom script{{0.15}};
 };
 
+TEST_F(EyesGameTest, LauncherButtonOpensTheGameAndClosingBringsTheLauncherBack) {
+  FrmLogin::setGameOpener(0, OpenJigsawGame);
+  FrmLogin& login = FormInstance<FrmLogin>::get();
+  login.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
+  testing_ui::mouseClickAt(login.Image1(0), {5, 5});
+  FrmLogin::setGameOpener(0, {});
+  Frm_EyesGame* game = FormInstance<Frm_EyesGame>::peek();
+  ASSERT_NE(game, nullptr);
+  EXPECT_FALSE(login.isVisible());
+  // The first activation comes from the event loop once the window is shown.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return game->Timer1->isActive(); }));
+  EXPECT_TRUE(game->Pic_show[990]->hasPicture());
+  game->close();
+  EXPECT_TRUE(login.isVisible());
+}
+
 TEST_F(EyesGameTest, LoadCoversTheScreenAppliesSettingsAndRegisters) {
   writeFile("fav.dll", StoredSettings);
   Frm_EyesGame& game = load();
