@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "jigsaw/window/open_jigsaw_game.h"
 #include "platform/form_instance.h"
 #include "shell/frm_login.h"
 
@@ -8,6 +9,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The launcher hides while a game is open; only closing the launcher ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
+
+  FrmLogin::setGameOpener(0, OpenJigsawGame);
 
   FrmLogin& login = platform::FormInstance<FrmLogin>::get();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -6,30 +6,28 @@ namespace platform {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  surface_.resize(size());
 }
 
 void PictureBox::setPicture(const QImage& picture) {
   if (autoSize_ && !picture.isNull()) resize(picture.size());
-  surface_.resize(size());
-  surface_.setPicture(picture);
+  surface().setPicture(picture);
   update();
 }
 
 void PictureBox::setBackColor(const QColor& color) {
-  surface_.setBackColor(color);
-  surface_.cls();
+  surface().setBackColor(color);
+  surface().cls();
   update();
 }
 
 void PictureBox::cls() {
-  surface_.cls();
+  surface().cls();
   update();
 }
 
 void PictureBox::paintPicture(const QImage& src, const QRect& dstRect, const QRect& srcRect,
                               RasterOp op) {
-  surface_.paintPicture(src, dstRect, srcRect, op);
+  surface().paintPicture(src, dstRect, srcRect, op);
   update();
 }
 
@@ -50,9 +48,9 @@ void PictureBox::copyPropertiesFrom(const PictureBox& other) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(0, 0, surface_.image());
+  p.drawImage(0, 0, surface().image());
 }
 
-void PictureBox::resizeEvent(QResizeEvent*) { surface_.resize(size()); }
+void PictureBox::resizeEvent(QResizeEvent*) { syncSize(); }
 
 }  // namespace platform

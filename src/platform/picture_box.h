@@ -13,8 +13,16 @@ class PictureBox : public QWidget {
  public:
   explicit PictureBox(QWidget* parent = nullptr);
 
-  DrawingSurface& surface() { return surface_; }
-  const DrawingSurface& surface() const { return surface_; }
+  // The surface always has the box's current size, even while the box is hidden
+  // and Qt holds back its resize events.
+  DrawingSurface& surface() {
+    syncSize();
+    return surface_;
+  }
+  const DrawingSurface& surface() const {
+    syncSize();
+    return surface_;
+  }
 
   // The background picture; with auto size on the box takes the picture's size.
   void setPicture(const QImage& picture);
@@ -27,7 +35,7 @@ class PictureBox : public QWidget {
   QColor backColor() const { return surface_.backColor(); }
 
   // What the box shows: background plus drawing.
-  const QImage& image() const { return surface_.image(); }
+  const QImage& image() const { return surface().image(); }
 
   void cls();
   void paintPicture(const QImage& src, const QRect& dstRect, const QRect& srcRect,
@@ -36,7 +44,7 @@ class PictureBox : public QWidget {
   // Draws on the persistent surface; the box repaints afterwards.
   template <typename F>
   void draw(F&& f) {
-    f(surface_.image());
+    f(surface().image());
     update();
   }
 
@@ -53,7 +61,11 @@ class PictureBox : public QWidget {
   void resizeEvent(QResizeEvent*) override;
 
  private:
-  DrawingSurface surface_;
+  void syncSize() const {
+    if (surface_.size() != size()) surface_.resize(size());
+  }
+
+  mutable DrawingSurface surface_;
   QRegion region_;
   bool autoSize_ = false;
 };

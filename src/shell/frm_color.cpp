@@ -38,7 +38,6 @@ platform::PictureBox* framedPictureBox(QWidget* parent, const QRect& outer) {
   frame->setGeometry(outer);
   auto* box = new platform::PictureBox(frame);
   box->setGeometry(outer.adjusted(0, 0, -4, -4).translated(-outer.topLeft() + QPoint(2, 2)));
-  box->surface().resize(box->size());
   return box;
 }
 

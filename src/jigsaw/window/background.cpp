@@ -120,7 +120,6 @@ void Frm_EyesGame::decorateBoard() {
   shadow->setBackColor(Qt::black);
   hRgn = board->windowRegion();
   shadow->setGeometry(twipsToPixels(L + 30), twipsToPixels(T + 30), board->width(), board->height());
-  shadow->surface().resize(shadow->size());
   shadow->setWindowRegion(hRgn);
   // The shadow under the board, every other piece above it.
   board->lower();

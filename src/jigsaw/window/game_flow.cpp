@@ -24,11 +24,9 @@ using platform::twipsToPixels;
 
 namespace {
 
-// A hidden box learns its new size only when shown; its surface must follow now.
 void sizeBox(PictureBox& box, QSize pixels) {
   pixels = pixels.expandedTo(QSize(1, 1));
   box.resize(pixels);
-  box.surface().resize(pixels);
 }
 
 }  // namespace
