@@ -117,6 +117,8 @@ void Frm_EyesGame::StartGame() {
   whole->hide();
 
   LblTime->setText(QString::fromStdString(jigsaw::clockText(0)));
+  // The clock text is wider than the label's design size: show all of it.
+  LblTime->adjustSize();
   DrawBackground();
   JoinCount = 1;
 
@@ -194,6 +196,7 @@ void Frm_EyesGame::TurnBmp(PictureBox& src, PictureBox& dest) {
 void Frm_EyesGame::Timer1_Timer() {
   const jigsaw::ClockTick tick = jigsaw::nextClock(LblTime->text().toStdString());
   LblTime->setText(QString::fromStdString(tick.caption));
+  LblTime->adjustSize();
   if (!tick.timeUp) return;
   blnTimeUp = true;
   LblTimeEnd->setText(QStringLiteral("T I M E   E N D !"));
