@@ -19,6 +19,7 @@
 #include "shell/color_model.h"
 #include "shell/modmain.h"
 #include "support/ui_helpers.h"
+#include "support/app_folder.h"
 
 using platform::FormInstance;
 
@@ -35,18 +36,8 @@ QImage sampleTile(QSize size, int seed) {
   return image;
 }
 
-class BackgroundDialogTest : public ::testing::Test {
+class BackgroundDialogTest : public AppFolderTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    Modmain::setAppPath(dir.path());
-    platform::setLanguage(platform::Language::English);
-  }
-  void TearDown() override {
-    Modmain::setAppPath({});
-    platform::resetLanguage();
-  }
-
   // Opens the dialog on `code` as a game does, lets `act` work the open dialog
   // (it must close it) and returns what the game reads back.
   QString run(const QString& code, const std::function<void(Frm_color&)>& act) {
@@ -87,7 +78,6 @@ class BackgroundDialogTest : public ::testing::Test {
     return QImage(platform::texturePath(index)).convertToFormat(QImage::Format_RGB32);
   }
 
-  QTemporaryDir dir;
 };
 
 }  // namespace

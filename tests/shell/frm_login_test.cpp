@@ -11,21 +11,18 @@
 #include "shell/frm_login.h"
 #include "shell/modmain.h"
 #include "support/ui_helpers.h"
+#include "support/app_folder.h"
 
 using platform::FormInstance;
 
 namespace {
 
-class LauncherTest : public ::testing::Test {
+class LauncherTest : public AppFolderTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    Modmain::setAppPath(dir.path());
-  }
   void TearDown() override {
     for (int i : {0, 1}) FrmLogin::setGameOpener(i, {});
     if (FrmLogin* login = FormInstance<FrmLogin>::peek()) delete login;
-    Modmain::setAppPath({});
+    AppFolderTest::TearDown();
   }
 
   FrmLogin& openLauncher() {
@@ -40,7 +37,6 @@ class LauncherTest : public ::testing::Test {
   }
   static QImage shown(const FrmLogin& login, int i) { return login.Image1(i)->pixmap().toImage(); }
 
-  QTemporaryDir dir;
   platform::RecordingSoundBackend sound;
 };
 

@@ -8,6 +8,7 @@
 
 #include "platform/random.h"
 #include "shell/modmain.h"
+#include "support/app_folder.h"
 
 using namespace Modmain;
 
@@ -18,14 +19,8 @@ const std::string kJigsawDefault = "G1,BE0132768,D0,R0,M0,S1,P0,";
 
 QString q(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
-class SettingsFile : public ::testing::Test {
+class SettingsFile : public AppFolderTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    setAppPath(dir.path());
-  }
-  void TearDown() override { setAppPath(QString()); }
-
   QString path() const { return dir.filePath("fav.dll"); }
   void write(const std::string& bytes) {
     QFile f(path());
@@ -42,8 +37,6 @@ class SettingsFile : public ::testing::Test {
   QStringList entries() const {
     return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
   }
-
-  QTemporaryDir dir;
 };
 
 }  // namespace

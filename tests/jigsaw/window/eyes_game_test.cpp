@@ -28,6 +28,7 @@
 #include "shell/game_links.h"
 #include "shell/modmain.h"
 #include "support/ui_helpers.h"
+#include "support/app_folder.h"
 
 using platform::FormInstance;
 
@@ -48,14 +49,8 @@ using Peer = EyesGamePeer;
 
 const char StoredSettings[] = "G0,BF0132768,D1,M1,L0,K1,S1,\r\n\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\n";
 
-class EyesGameTest : public ::testing::Test {
+class EyesGameTest : public AppFolderTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    Modmain::setAppPath(dir.path());
-    platform::setLanguage(platform::Language::English);
-  }
-
   void TearDown() override {
     if (Frm_EyesGame* game = FormInstance<Frm_EyesGame>::peek()) game->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -63,8 +58,7 @@ class EyesGameTest : public ::testing::Test {
     delete FormInstance<FrmLogin>::peek();
     delete FormInstance<Frm_color>::peek();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Modmain::setAppPath({});
-    platform::resetLanguage();
+    AppFolderTest::TearDown();
   }
 
   QString path(const QString& name) const { return dir.filePath(name); }
@@ -108,7 +102,6 @@ class EyesGameTest : public ::testing::Test {
     return shown ? text : QStringLiteral("<no box>");
   }
 
-  QTemporaryDir dir;
   platform::RecordingSoundBackend sound;
   // 0.15 everywhere: picture 1 (800 x 600), jingle 0, level and cut-mode digits 0.
   platform::ScriptedRandom script{{0.15}};
