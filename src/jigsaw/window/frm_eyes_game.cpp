@@ -113,6 +113,8 @@ Frm_EyesGame::Frm_EyesGame() {
   Label2->hide();
 
   mnu_eyesgame = new QMenu(this);
+  // The hidden items leave two separators side by side; both lines show.
+  mnu_eyesgame->setSeparatorsCollapsible(false);
   connect(mnu_eyesgame, &QMenu::aboutToShow, this, &Frm_EyesGame::mnu_eyesgame_Click);
   mnu_start = addItem(mnu_eyesgame, this, &Frm_EyesGame::mnu_start_Click, this);
   mnu_pause = addItem(mnu_eyesgame, this, &Frm_EyesGame::mnu_pause_Click, this);
@@ -121,18 +123,18 @@ Frm_EyesGame::Frm_EyesGame() {
   mnu_eyescolor = addItem(mnu_eyesgame, this, &Frm_EyesGame::mnu_eyescolor_Click, this);
   mnu_preview = addItem(mnu_eyesgame, this, &Frm_EyesGame::mnu_preview_Click, this);
   mnu_sound = addItem(mnu_eyesgame, this, &Frm_EyesGame::mnu_sound_Click, this);
-  mnu_eyesgame->addSeparator();
+  mnu_spr0 = mnu_eyesgame->addSeparator();
   mnu_openfile = addItem(mnu_eyesgame, this, &Frm_EyesGame::mnu_openfile_Click, this);
   hideItem(mnu_openfile);
   mnu_operation = addItem(mnu_eyesgame, this, &Frm_EyesGame::mnu_operation_Click, this);
   hideItem(mnu_operation);
   mnu_mainjfb = addItem(mnu_eyesgame, this, &Frm_EyesGame::mnu_mainjfb_Click, this);
   hideItem(mnu_mainjfb);
-  mnu_eyesgame->addSeparator();
+  mnu_spr1 = mnu_eyesgame->addSeparator();
   mnu_toolbar = addItem(mnu_eyesgame, this, &Frm_EyesGame::mnu_toolbar_Click, this);
   mnu_content = addItem(mnu_eyesgame, this, &Frm_EyesGame::mnu_content_Click, this);
   mnuabout = addItem(mnu_eyesgame, this, &Frm_EyesGame::mnuabout_Click, this);
-  mnu_eyesgame->addSeparator();
+  mnu_spr2 = mnu_eyesgame->addSeparator();
   mnu_exit = addItem(mnu_eyesgame, this, &Frm_EyesGame::mnu_exit_Click, this);
   setItemText(mnu_toolbar, QStringLiteral("Toolbar"), {});
   setItemText(mnu_content, QStringLiteral("Help"), QStringLiteral("F1"));

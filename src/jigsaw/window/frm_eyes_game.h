@@ -123,6 +123,9 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   QAction* mnu_content = nullptr;
   QAction* mnuabout = nullptr;
   QAction* mnu_exit = nullptr;
+  QAction* mnu_spr0 = nullptr;
+  QAction* mnu_spr1 = nullptr;
+  QAction* mnu_spr2 = nullptr;
 
   // The window's persistent drawing surface (pixels).
   const platform::DrawingSurface& surface() const { return surface_; }

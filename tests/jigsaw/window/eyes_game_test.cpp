@@ -277,6 +277,21 @@ TEST_F(EyesGameTest, PopupOpensOnARightReleaseOverTheFreeAreaOnly) {
   }
 }
 
+TEST_F(EyesGameTest, PopupShowsItsRowsInOrderWithBothSeparatorsAroundTheHiddenItems) {
+  Frm_EyesGame& game = open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
+  testing_ui::mouseClickAt(&game, {500, 400}, Qt::RightButton);
+  QMenu* menu = game.mnu_eyesgame;
+  ASSERT_TRUE(menu->isVisible());
+  // The rows as the player sees them: "-" for a separator line.
+  QStringList rows;
+  for (QAction* action : menu->actions())
+    if (!menu->actionGeometry(action).isEmpty()) rows << (action->isSeparator() ? "-" : action->text());
+  menu->hide();
+  EXPECT_EQ(rows.join('|').toStdString(),
+            "Restart\tF2|Pause\tF3|BackColor\tF4|Preview\tF5|Close Sound\tF6|-|-|Toolbar|Help\tF1|About...|-|Exit\tF12");
+}
+
 TEST_F(EyesGameTest, SoundToggleRewritesTheSettingsFileByteForByte) {
   writeFile("fav.dll", StoredSettings);
   Frm_EyesGame& game = load();
