@@ -77,6 +77,16 @@ TEST(AboutBox, LinksGoToTheDesktopHandler) {
   EXPECT_EQ(desktop.opened[0], QUrl(Modmain::WebAddress()));
   EXPECT_EQ(desktop.opened[1], QUrl("mailto:" + Modmain::MailAddress()));
   EXPECT_TRUE(desktop.opened[0].host().endsWith("example.org"));
+
+  // A double click opens the address once.
+  desktop.opened.clear();
+  EXPECT_TRUE(runAbout([](frmAbout& about) {
+    QWidget* link = about.lblDisclaimer();
+    QTest::mouseDClick(about.windowHandle(), Qt::LeftButton, {}, link->mapTo(&about, QPoint(5, 5)));
+    QCoreApplication::processEvents();
+    about.close();
+  }));
+  EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl(Modmain::WebAddress())});
 }
 
 TEST(HelpWindow, OneModelessWindowWithTheHelpText) {

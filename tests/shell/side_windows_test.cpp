@@ -181,6 +181,22 @@ TEST_F(SideWindowTest, LabelClicksRunTheGameCommands) {
   EXPECT_EQ(jigsaw.calls.size(), 9u);
 }
 
+TEST_F(SideWindowTest, DoubleClickOnALabelRunsItsCommandOnce) {
+  auto& tool = showForm<Frm_tool>();
+  QWidget* window = tool.window();
+  for (int i : {1, 3, 0}) {
+    logic.calls.clear();
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, tool.LblMenu(i)->geometry().center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(logic.calls, std::vector<int>{i}) << i;
+  }
+  // One toggle: the sound label now reads the other way.
+  EXPECT_EQ(tool.LblMenu(3)->text(), "Open Sound");
+  // The next single click counts again.
+  testing_ui::mouseClickAt(tool.LblMenu(1), QPoint(5, 5));
+  EXPECT_EQ(logic.calls, (std::vector<int>{0, 1}));
+}
+
 TEST_F(SideWindowTest, HoverTurnsOneLabelRed) {
   auto& tool = showForm<Frm_tool>();
   auto color = [&](int i) { return tool.LblMenu(i)->palette().color(QPalette::WindowText); };
