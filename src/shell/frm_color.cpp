@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -233,9 +234,9 @@ bool Frm_color::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Frm_color::keyPressEvent(QKeyEvent* event) {
-  // Escape leaves as the close box does: the code stays as it came.
-  if (shell::isPlainEscape(event)) {
-    close();
+  // Only OK, Cancel and the close box end the dialog: it has no cancel key.
+  if (event->matches(QKeySequence::Cancel)) {
+    event->accept();
     return;
   }
   QDialog::keyPressEvent(event);

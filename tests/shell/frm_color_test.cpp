@@ -118,7 +118,14 @@ TEST_F(BackgroundDialogTest, CancelAndCloseBoxWriteNothing) {
     form.close();
   });
   EXPECT_EQ(closed, "E0532768");
-  const QString escaped = run("F0732768", [&](Frm_color& form) { QTest::keyClick(&form, Qt::Key_Escape); });
+  // Escape is no way out: the dialog stays until its close box.
+  const QString escaped = run("F0732768", [&](Frm_color& form) {
+    QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(FormInstance<Frm_color>::peek(), &form);
+    form.close();
+  });
   EXPECT_EQ(escaped, "F0732768");
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
