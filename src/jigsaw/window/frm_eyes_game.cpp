@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "jigsaw/window/commands.h"
 #include "platform/assets.h"
@@ -194,10 +195,21 @@ void Frm_EyesGame::setSoundCaption(const QString& caption) {
 
 QString Frm_EyesGame::soundCaption() const { return soundCaption_; }
 
+// The window manager frames the window only once it is on screen. The size set
+// at load is the whole window's, frame and title bar included, so the frame is
+// then taken off it, once.
+void Frm_EyesGame::allowForFrame() {
+  const QWindow* window = windowHandle();
+  if (frameKnown_ || !window || window->frameMargins().isNull()) return;
+  frameKnown_ = true;
+  resize(size().shrunkBy(window->frameMargins()).expandedTo(QSize(1, 1)));
+}
+
 void Frm_EyesGame::Form_Activate() {
   // A window closed before its queued first activation starts no game.
   if (blnActivated || !isVisible()) return;
   blnActivated = true;
+  allowForFrame();
   StartGame();
   showSideWindows();
   activateWindow();
@@ -265,6 +277,7 @@ QSize Frm_EyesGame::previewAspectTwips() const {
 }
 
 bool Frm_EyesGame::event(QEvent* e) {
+  if (e->type() == QEvent::Move || e->type() == QEvent::WindowActivate) allowForFrame();
   if (e->type() == QEvent::WindowActivate && !blnActivated) {
     // The first game starts once the window is on screen and the event is done.
     QTimer::singleShot(0, this, &Frm_EyesGame::Form_Activate);

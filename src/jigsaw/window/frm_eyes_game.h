@@ -144,6 +144,7 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   friend struct EyesGamePeer;  // tests
 
   void Form_Unload();
+  void allowForFrame();
   void SetCaptions();
   void setSoundCaption(const QString& caption);
 
@@ -194,6 +195,7 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   std::unique_ptr<Mmedia> mmLogin;
   int CutMode = 0;
 
+  bool frameKnown_ = false;  // the window's frame has been allowed for
   QString soundCaption_;
   platform::DrawingSurface surface_;
 };

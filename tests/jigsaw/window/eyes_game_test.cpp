@@ -84,6 +84,12 @@ class EyesGameTest : public AppFolderTest {
     return *game;
   }
 
+  // The window's outer size on this screen: 10 twips narrower, 600 twips lower.
+  static QSize screenLessMargins() {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    return {platform::twipsToPixels(screen.width() * 15 - 10), platform::twipsToPixels(screen.height() * 15 - 600)};
+  }
+
   static QColor surfaceAt(const Frm_EyesGame& g, int x, int y) { return g.surface().image().pixelColor(x, y); }
 
   // Sends a key release as the window system would.
@@ -127,9 +133,7 @@ TEST_F(EyesGameTest, LauncherButtonOpensTheGameAndClosingBringsTheLauncherBack) 
 TEST_F(EyesGameTest, LoadCoversTheScreenAppliesSettingsAndRegisters) {
   writeFile("fav.dll", StoredSettings);
   Frm_EyesGame& game = load();
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  EXPECT_EQ(game.size(), QSize(platform::twipsToPixels(screen.width() * 15 - 10),
-                               platform::twipsToPixels(screen.height() * 15 - 600)));
+  EXPECT_EQ(game.frameGeometry().size(), screenLessMargins());
   EXPECT_EQ(Peer::setStr(game), "G1,BE0132768,D0,R0,M0,S1,P3,");  // level and cut mode redrawn
   EXPECT_EQ(game.soundCaption(), "Close Sound");
   EXPECT_EQ(Modmain::jigsawGame(), &game);
@@ -147,6 +151,7 @@ TEST_F(EyesGameTest, FirstActivationFitsARandomPictureAndStartsTheClock) {
   platform::PictureBox* whole = game.Pic_show[990];
   ASSERT_TRUE(whole && whole->hasPicture());
   const QSize outer = game.frameGeometry().size();
+  EXPECT_EQ(outer, screenLessMargins());  // frame included, once the window is on screen
   const jigsaw::FitSize fit = jigsaw::fitPicture(outer.width() * 15, outer.height() * 15, 800 * 15, 600 * 15);
   EXPECT_EQ(whole->size(), QSize(platform::twipsToPixels(fit.width), platform::twipsToPixels(fit.height)));
   EXPECT_EQ(whole->pos(), QPoint(6, 53));
