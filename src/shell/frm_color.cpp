@@ -234,8 +234,10 @@ bool Frm_color::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Frm_color::keyPressEvent(QKeyEvent* event) {
-  // Only OK, Cancel and the close box end the dialog: it has no cancel key.
-  if (event->matches(QKeySequence::Cancel)) {
+  // Only OK, Cancel and the close box end the dialog: it has no cancel key and
+  // no default button (a button with the focus takes Enter itself).
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter || event->matches(QKeySequence::Cancel)) {
     event->accept();
     return;
   }

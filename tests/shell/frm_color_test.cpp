@@ -118,16 +118,40 @@ TEST_F(BackgroundDialogTest, CancelAndCloseBoxWriteNothing) {
     form.close();
   });
   EXPECT_EQ(closed, "E0532768");
-  // Escape is no way out: the dialog stays until its close box.
-  const QString escaped = run("F0732768", [&](Frm_color& form) {
-    QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(FormInstance<Frm_color>::peek(), &form);
-    form.close();
-  });
-  EXPECT_EQ(escaped, "F0732768");
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(BackgroundDialogTest, KeysEndTheDialogOnlyThroughAFocusedButton) {
+  enum Focus { CheckBox, Ok, Cancel };
+  struct Case {
+    Focus focus;
+    Qt::Key key;
+    bool staysOpen;
+    QString answer;  // after the close box when the dialog stayed open
+  };
+  const Case cases[] = {
+      {CheckBox, Qt::Key_Escape, true, "F0732768"},
+      {CheckBox, Qt::Key_Return, true, "F0732768"},
+      {CheckBox, Qt::Key_Enter, true, "F0732768"},
+      {Ok, Qt::Key_Escape, true, "F0732768"},
+      {Cancel, Qt::Key_Return, false, "cancel"},
+      {Ok, Qt::Key_Return, false, "F0732768"},
+  };
+  for (const Case& c : cases) {
+    QFile::remove(path("bakdatal"));
+    const QString answer = run("F0732768", [&](Frm_color& form) {
+      QWidget* focus = c.focus == CheckBox ? static_cast<QWidget*>(form.Check1())
+                       : c.focus == Ok     ? form.cmdOK()
+                                           : form.Cmdcancel();
+      focus->setFocus();
+      QTest::keyClick(form.windowHandle(), c.key);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(FormInstance<Frm_color>::loaded(), c.staysOpen) << c.focus << " " << c.key;
+      if (c.staysOpen) form.close();
+    });
+    EXPECT_EQ(answer, c.answer) << c.focus << " " << c.key;
+    EXPECT_EQ(QFile::exists(path("bakdatal")), c.focus == Ok && !c.staysOpen) << c.focus << " " << c.key;
+  }
 }
 
 TEST_F(BackgroundDialogTest, LowerCaseFServesTheJigsaw) {
