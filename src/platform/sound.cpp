@@ -297,11 +297,11 @@ SoundBackend& soundBackend() { return installed ? *installed : realBackend(); }
 
 void setSoundBackend(SoundBackend* backend) { installed = backend; }
 
-int mciSendString(const SoundCommand& command, QString* reply) {
+int sendSoundCommand(const SoundCommand& command, QString* reply) {
   return soundBackend().command(command, reply);
 }
 
-bool sndPlaySound(const QString& path, unsigned flags) {
+bool playSoundOnce(const QString& path, unsigned flags) {
   return soundBackend().playOnce(path, flags);
 }
 
@@ -334,7 +334,7 @@ int RecordingSoundBackend::command(const SoundCommand& command, QString* reply) 
 
 bool RecordingSoundBackend::playOnce(const QString& path, unsigned flags) {
   const bool started = SoundDevices::playOnce(path, flags);
-  entries_.push_back({QStringLiteral("sndPlaySound %1 0x%2").arg(path, QString::number(flags, 16)),
+  entries_.push_back({QStringLiteral("playSoundOnce %1 0x%2").arg(path, QString::number(flags, 16)),
                       SoundCommand{}, started ? 1 : 0});
   return started;
 }

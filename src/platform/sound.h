@@ -48,13 +48,13 @@ inline constexpr unsigned SoundGameFlags = SoundAsync | SoundNoStop | SoundNoWai
 
 // Sends a command to the installed backend. Status answers go to `reply`
 // (milliseconds for length and position; "playing", "paused" or "stopped" for mode).
-int mciSendString(const SoundCommand& command, QString* reply = nullptr);
+int sendSoundCommand(const SoundCommand& command, QString* reply = nullptr);
 
 // Plays a wave file once and returns whether it started. Playback never blocks.
 // With SoundNoStop a one-shot sound that is still playing is left alone and nothing
 // starts; without it that sound stops. A missing or unplayable file gives the
 // default sound (a short beep of the window system) unless SoundNoDefault is set.
-bool sndPlaySound(const QString& path, unsigned flags);
+bool playSoundOnce(const QString& path, unsigned flags);
 
 // Length of a PCM wave file in milliseconds, read from its header (the sound
 // library cannot tell it); nullopt when the file is no readable wave file.
@@ -132,7 +132,7 @@ class SoundDevices : public SoundBackend {
 class RecordingSoundBackend : public SoundDevices {
  public:
   struct Entry {
-    QString text;          // SoundCommand::text(), or "sndPlaySound <path> 0x<flags>"
+    QString text;          // SoundCommand::text(), or "playSoundOnce <path> 0x<flags>"
     SoundCommand command;  // empty verb for a one-shot call
     int result = 0;        // the command's result; 1 / 0 whether a one-shot sound started
   };

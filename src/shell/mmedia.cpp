@@ -36,7 +36,7 @@ float numberOf(const QString& reply) {
 void Mmedia::setMinuteSource(std::function<int()> source) { minuteSource() = std::move(source); }
 
 void Mmedia::send(const char* verb, const QString& arguments) const {
-  platform::mciSendString({QLatin1String(verb), sAlias, arguments, {}});
+  platform::sendSoundCommand({QLatin1String(verb), sAlias, arguments, {}});
 }
 
 void Mmedia::mmOpen(const QString& sTheFile) {
@@ -55,7 +55,7 @@ void Mmedia::mmOpen(const QString& sTheFile) {
   }
   sAlias = ending + QString::number(currentMinute());
   // The path goes to the device as a value; its text form only shows in logs.
-  platform::mciSendString(
+  platform::sendSoundCommand(
       {QStringLiteral("Open"), sAlias, QStringLiteral("TYPE ") + type + QStringLiteral(" wait"),
        sTheFile});
 }
@@ -91,7 +91,7 @@ void Mmedia::setWait(bool bWaitValue) { bWait = bWaitValue; }
 
 QString Mmedia::statusReply(const char* item) const {
   QString reply;
-  platform::mciSendString({QStringLiteral("Status"), sAlias, QLatin1String(item), {}}, &reply);
+  platform::sendSoundCommand({QStringLiteral("Status"), sAlias, QLatin1String(item), {}}, &reply);
   return reply;
 }
 
@@ -112,7 +112,7 @@ QString randomSoundFile(const QString& base, int count) {
 }
 
 void playRandomSound(const QString& base, int count) {
-  platform::sndPlaySound(randomSoundFile(base, count), platform::SoundGameFlags);
+  platform::playSoundOnce(randomSoundFile(base, count), platform::SoundGameFlags);
 }
 
 std::unique_ptr<Mmedia> playStartJingle() {

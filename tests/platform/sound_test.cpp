@@ -58,7 +58,7 @@ class SoundTest : public ::testing::Test {
   }
   static int send(const QString& verb, const QString& alias, const QString& args = {},
                   const QString& path = {}, QString* reply = nullptr) {
-    return mciSendString({verb, alias, args, path}, reply);
+    return sendSoundCommand({verb, alias, args, path}, reply);
   }
   static QString status(const QString& alias, const QString& item) {
     QString reply;
@@ -169,18 +169,18 @@ TEST_F(SoundTest, OneShotHonoursItsFlags) {
   RecordingSoundBackend rec;
   const QString a = wave("a.wav");  // 1000 ms
   const QString b = wave("b.wav", {.dataBytes = 3200});  // 200 ms
-  EXPECT_TRUE(sndPlaySound(a, SoundGameFlags));
+  EXPECT_TRUE(playSoundOnce(a, SoundGameFlags));
   rec.advance(999);
-  EXPECT_FALSE(sndPlaySound(b, SoundGameFlags)) << "a sound that plays is left alone";
+  EXPECT_FALSE(playSoundOnce(b, SoundGameFlags)) << "a sound that plays is left alone";
   rec.advance(1);
-  EXPECT_TRUE(sndPlaySound(b, SoundGameFlags));
-  EXPECT_TRUE(sndPlaySound(a, SoundAsync)) << "without no-stop the new sound replaces it";
+  EXPECT_TRUE(playSoundOnce(b, SoundGameFlags));
+  EXPECT_TRUE(playSoundOnce(a, SoundAsync)) << "without no-stop the new sound replaces it";
   rec.advance(1000);
-  EXPECT_FALSE(sndPlaySound(dir.filePath("none.wav"), SoundGameFlags));
+  EXPECT_FALSE(playSoundOnce(dir.filePath("none.wav"), SoundGameFlags));
   EXPECT_EQ(rec.defaultSounds(), 1);
-  EXPECT_FALSE(sndPlaySound(dir.filePath("none.wav"), SoundGameFlags | SoundNoDefault));
+  EXPECT_FALSE(playSoundOnce(dir.filePath("none.wav"), SoundGameFlags | SoundNoDefault));
   EXPECT_EQ(rec.defaultSounds(), 1);
-  EXPECT_EQ(rec.log().first(), "sndPlaySound " + a + " 0x2011");
+  EXPECT_EQ(rec.log().first(), "playSoundOnce " + a + " 0x2011");
   EXPECT_EQ(rec.entries()[1].result, 0);
 }
 
@@ -208,8 +208,8 @@ TEST_F(SoundTest, RealBackendPlaysWithoutBlocking) {
   EXPECT_EQ(send("Play", "realwav", "wait"), SoundOk);
   EXPECT_EQ(status("realwav", "mode"), "playing");
   EXPECT_EQ(send("Close", "realwav"), SoundOk);
-  EXPECT_TRUE(sndPlaySound(a, SoundGameFlags));
-  EXPECT_FALSE(sndPlaySound(dir.filePath("none.wav"), SoundGameFlags));
+  EXPECT_TRUE(playSoundOnce(a, SoundGameFlags));
+  EXPECT_FALSE(playSoundOnce(dir.filePath("none.wav"), SoundGameFlags));
   // Let the sound library's loader thread finish before the application goes.
   QTest::qWait(100);
 }

@@ -194,8 +194,8 @@ TEST_F(MmediaTest, StartJingleAndOneShotSoundsDrawAfterAReseed) {
     playRandomSound(Modmain::SoundMove, 10);
     EXPECT_EQ(script.log(), "RrRrRr");
   }
-  EXPECT_EQ(log(), (QStringList{"sndPlaySound " + dir.filePath("sound/together1.wav") + " 0x2011",
-                                "sndPlaySound " + dir.filePath("sound/success5.wav") + " 0x2011",
-                                "sndPlaySound " + dir.filePath("sound/move0.wav") + " 0x2011"}));
+  EXPECT_EQ(log(), (QStringList{"playSoundOnce " + dir.filePath("sound/together1.wav") + " 0x2011",
+                                "playSoundOnce " + dir.filePath("sound/success5.wav") + " 0x2011",
+                                "playSoundOnce " + dir.filePath("sound/move0.wav") + " 0x2011"}));
   EXPECT_EQ(sound.defaultSounds(), 3) << "missing files sound the default";
 }
