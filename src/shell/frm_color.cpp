@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include "platform/assets.h"
 #include "platform/colors.h"
@@ -161,7 +160,7 @@ void Frm_color::cmdOK_Click() {
   const bool logic = strcolor.startsWith(QLatin1Char('F'));
   // The code changes only when its tile is safely on disk; otherwise the game
   // keeps the code it had, as after the close box.
-  if (saveTile(Modmain::appFile(shell::tileFileName(logic))))
+  if (shell::saveTileFile(Modmain::appFile(shell::tileFileName(logic)), picRGB_))
     strcolor = shell::writeBackgroundCode(logic, picAllTag_, swatchColor_);
   close();
 }
@@ -169,16 +168,6 @@ void Frm_color::cmdOK_Click() {
 void Frm_color::Cmdcancel_Click() {
   strcolor = QStringLiteral("cancel");
   close();
-}
-
-bool Frm_color::saveTile(const QString& path) const {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (!picRGB_.save(&file, "BMP")) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
 }
 
 void Frm_color::MakeTile() {
