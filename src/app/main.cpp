@@ -1,7 +1,7 @@
 #include <QApplication>
-#include <QScreen>
 
 #include "jigsaw/window/open_jigsaw_game.h"
+#include "platform/dialogs.h"
 #include "platform/form_instance.h"
 #include "shell/frm_login.h"
 
@@ -13,10 +13,8 @@ int main(int argc, char** argv) {
   FrmLogin::setGameOpener(0, OpenJigsawGame);
 
   FrmLogin& login = platform::FormInstance<FrmLogin>::get();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    login.move(area.center() - QPoint(login.width() / 2, login.height() / 2));
-  }
+  // Centred by its frame and kept on a screen smaller than itself.
+  platform::placeByFrame(&login, [&login](QSize outer) { return platform::centredOnScreen(&login, outer); });
   login.show();
   return QApplication::exec();
 }

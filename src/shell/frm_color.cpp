@@ -18,6 +18,7 @@
 #include "shell/background_code.h"
 #include "shell/color_model.h"
 #include "shell/form_events.h"
+#include "shell/modal_dialog.h"
 #include "shell/modmain.h"
 #include "shell/twips_layout.h"
 
@@ -96,7 +97,7 @@ Frm_color::Frm_color() {
 
 Frm_color::~Frm_color() { platform::FormInstance<Frm_color>::released(this); }
 
-void Frm_color::showModal() { platform::FormInstance<Frm_color>::get().exec(); }
+void Frm_color::showModal() { shell::execCentred(platform::FormInstance<Frm_color>::get()); }
 
 platform::PictureBox* Frm_color::Picture1(int index) const {
   return index == 0 ? palette_ : index == 2 ? preview_ : nullptr;
