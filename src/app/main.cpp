@@ -3,12 +3,14 @@
 #include "jigsaw/window/open_jigsaw_game.h"
 #include "platform/dialogs.h"
 #include "platform/form_instance.h"
+#include "platform/strings.h"
 #include "shell/frm_login.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The launcher hides while a game is open; only closing the launcher ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
+  platform::loadStandardTranslations();
 
   FrmLogin::setGameOpener(0, OpenJigsawGame);
 
