@@ -8,6 +8,7 @@
 #include "platform/colors.h"
 #include "platform/units.h"
 #include "shell/modmain.h"
+#include "shell/twips_layout.h"
 
 using platform::PictureBox;
 using platform::pixelsToTwips;
@@ -37,10 +38,6 @@ const QImage& builtIn(const QString& path) {
   auto it = cache.find(path);
   if (it == cache.end()) it = cache.emplace(path, QImage(path)).first;
   return it->second;
-}
-
-QRect pixelRect(int left, int top, int width, int height) {
-  return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
 }  // namespace
@@ -108,7 +105,7 @@ void Frm_EyesGame::decorateBoard() {
   };
   for (const auto& part : frame) {
     const QImage& bitmap = builtIn(platform::frameBitmapPath(part.id));
-    surface_.paintPicture(bitmap, pixelRect(part.twips.x(), part.twips.y(), part.twips.width(), part.twips.height()),
+    surface_.paintPicture(bitmap, shell::twipsRect(part.twips),
                           bitmap.rect());
   }
 

@@ -15,6 +15,7 @@
 #include "jigsaw/window/commands.h"
 #include "platform/assets.h"
 #include "platform/colors.h"
+#include "platform/cursors.h"
 #include "platform/form_instance.h"
 #include "platform/strings.h"
 #include "platform/units.h"
@@ -22,6 +23,7 @@
 #include "shell/game_links.h"
 #include "shell/mmedia.h"
 #include "shell/modmain.h"
+#include "shell/twips_layout.h"
 
 using platform::LoadResString;
 using platform::pixelsToTwips;
@@ -29,14 +31,7 @@ using platform::twipsToPixels;
 
 namespace {
 
-QRect twipsRect(int left, int top, int width, int height) {
-  return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
-QCursor iconCursor(const QString& path, QPoint hotspot, Qt::CursorShape fallback) {
-  const QPixmap icon(path);
-  return icon.isNull() ? QCursor(fallback) : QCursor(icon, hotspot.x(), hotspot.y());
-}
+using shell::twipsRect;
 
 QLabel* makeLabel(QWidget* parent, const QString& caption, QRect twips, double points, QColor color) {
   auto* label = new QLabel(caption, parent);
@@ -49,8 +44,7 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, QRect twips, double p
   label->setPalette(palette);
   // The window's popup answers a right click over a label, as over the free area.
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  label->setGeometry(twipsToPixels(twips.x()), twipsToPixels(twips.y()), twipsToPixels(twips.width()),
-                     twipsToPixels(twips.height()));
+  label->setGeometry(twipsRect(twips));
   if (twips.width() == 0) label->adjustSize();
   label->hide();
   return label;
@@ -82,7 +76,7 @@ Frm_EyesGame::Frm_EyesGame() {
   surface_.setBackColor(platform::colorFromNumber(0xC0C0C0));
 
   const QCursor pieceCursor =
-      iconCursor(platform::pieceCursorPath(), platform::PieceCursorHotspot, Qt::OpenHandCursor);
+      platform::pictureCursor(platform::pieceCursorPath(), platform::PieceCursorHotspot, Qt::OpenHandCursor);
   for (int index : {0, 990}) {
     auto* box = new platform::PictureBox(this);
     box->setBackColor(platform::colorFromNumber(0x404040));
@@ -110,7 +104,8 @@ Frm_EyesGame::Frm_EyesGame() {
   Label1->setCursor(pieceCursor);
   Label1->hide();
   Label2 = new QLabel(this);
-  Label2->setCursor(iconCursor(platform::dragCursorPath(), platform::DragCursorHotspot, Qt::ClosedHandCursor));
+  Label2->setCursor(
+      platform::pictureCursor(platform::dragCursorPath(), platform::DragCursorHotspot, Qt::ClosedHandCursor));
   Label2->hide();
 
   mnu_eyesgame = new QMenu(this);
@@ -340,18 +335,17 @@ void Frm_EyesGame::paintEvent(QPaintEvent*) {
 
   // The controls drawn on the surface lie under every child window.
   if (Imgbak.visible && !Imgbak.picture.isNull())
-    p.drawImage(twipsRect(Imgbak.bounds.x(), Imgbak.bounds.y(), Imgbak.bounds.width(), Imgbak.bounds.height()),
+    p.drawImage(twipsRect(Imgbak.bounds),
                 Imgbak.picture);
   for (const LineControl& line : Line1) {
     if (!line.visible) continue;
     p.setPen(QPen(line.color, 2));
-    p.drawLine(twipsToPixels(line.from.x()), twipsToPixels(line.from.y()), twipsToPixels(line.to.x()),
-               twipsToPixels(line.to.y()));
+    p.drawLine(shell::twipsPoint(line.from), shell::twipsPoint(line.to));
   }
   if (Shape1.visible) {
     p.setPen(QPen(Shape1.borderColor, 1));
     p.setBrush(Qt::NoBrush);
-    const QRect r = twipsRect(Shape1.bounds.x(), Shape1.bounds.y(), Shape1.bounds.width(), Shape1.bounds.height());
+    const QRect r = twipsRect(Shape1.bounds);
     p.drawRect(r.adjusted(0, 0, -1, -1));
   }
 }
