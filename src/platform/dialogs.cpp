@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
@@ -51,15 +52,14 @@ QMargins frameMarginsOf(const QWidget* window) {
   return handle ? handle->frameMargins() : QMargins();
 }
 
-void placeNow(QWidget* window, const std::function<QPoint(QSize)>& place) {
-  // The frame's corner whether or not the frame is known yet: before the window
-  // manager frames it, the window asks to have its frame (not its client area)
-  // put there.
-  window->windowHandle()->setFramePosition(place(window->size().grownBy(frameMarginsOf(window))));
+QPoint targetOf(const QWidget* window, const std::function<QPoint(QSize)>& place) {
+  return place(window->size().grownBy(frameMarginsOf(window)));
 }
 
-// Waits on the window's events for its frame to become known, places the window
-// once more and goes.
+// Watches the window until its frame is known and stands where it belongs.
+// Window systems report the frame late and sometimes apply a place given before
+// showing only after the show, so the place is checked again after each event
+// that may have moved or framed the window, a few times at most.
 class FramePlacer final : public QObject {
  public:
   static constexpr char Name[] = "quorvaFramePlacer";
@@ -68,34 +68,50 @@ class FramePlacer final : public QObject {
       : QObject(window), window_(window), place_(std::move(place)) {
     setObjectName(QLatin1String(Name));
     window->installEventFilter(this);
-    if (window->windowHandle()) window->windowHandle()->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != window_ && watched != window_->windowHandle()) return false;
+    if (watched == window_ && window_->windowHandle() && !watchingHandle_) {
+      // Native moves and exposes arrive at the platform window only.
+      window_->windowHandle()->installEventFilter(this);
+      watchingHandle_ = true;
+    }
     switch (event->type()) {
       case QEvent::Move:
       case QEvent::Resize:
       case QEvent::Show:
       case QEvent::Expose:
-      case QEvent::Paint:
       case QEvent::WindowActivate:
+        if (!pending_) {
+          pending_ = true;
+          QTimer::singleShot(0, this, [this] { check(); });
+        }
         break;
       default:
-        return false;
+        break;
     }
-    if (frameMarginsOf(window_).isNull()) return false;
-    window_->removeEventFilter(this);
-    if (window_->windowHandle()) window_->windowHandle()->removeEventFilter(this);
-    placeNow(window_, place_);
-    deleteLater();
     return false;
   }
 
  private:
+  void check() {
+    pending_ = false;
+    if (!window_->isVisible() || frameMarginsOf(window_).isNull()) return;
+    const QPoint target = targetOf(window_, place_);
+    if (window_->frameGeometry().topLeft() == target || ++tries_ > MaxTries) {
+      deleteLater();
+      return;
+    }
+    window_->move(target);
+  }
+
+  static constexpr int MaxTries = 4;
   QWidget* window_;
   std::function<QPoint(QSize)> place_;
+  bool watchingHandle_ = false;
+  bool pending_ = false;
+  int tries_ = 0;
 };
 
 QRect availableArea(const QWidget* window) {
@@ -110,16 +126,13 @@ void placeByFrame(QWidget* window, std::function<QPoint(QSize outer)> place) {
   if (!window || !place) return;
   // A placement waiting from before gives way to this one.
   for (QObject* old : window->findChildren<QObject*>(QLatin1String(FramePlacer::Name),
-                                                      Qt::FindDirectChildrenOnly)) {
-    window->removeEventFilter(old);
-    if (window->windowHandle()) window->windowHandle()->removeEventFilter(old);
+                                                      Qt::FindDirectChildrenOnly))
     delete old;
-  }
-  // The platform window exists, so a frame the platform knows early counts at once.
+  // With its platform window made, a frame the platform knows early (one without
+  // a window manager's late framing) counts at once.
   window->winId();
-  if (!window->windowHandle()) return;
-  placeNow(window, place);
-  if (frameMarginsOf(window).isNull()) new FramePlacer(window, std::move(place));
+  window->move(targetOf(window, place));
+  new FramePlacer(window, std::move(place));
 }
 
 QPoint keptOnScreen(const QWidget* window, QPoint topLeft, QSize outer) {

@@ -1,0 +1,163 @@
+// The game as a player meets it: the built program on the real X11 platform,
+// window-manager-free and under openbox, driven by real X input events.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "e2e/x_session.h"
+
+namespace {
+
+using e2e::TopWindow;
+using e2e::XSession;
+
+// Window sizes and places the game gives its windows, in pixels (15 twips each).
+constexpr QSize LauncherSize(608, 394);
+constexpr QPoint JigsawButton(16 + 30, 24 + 20);
+constexpr QPoint ExitButton(459 + 20, 343 + 8);
+constexpr QPoint ColorCancel(412 + 38, 350 + 14);
+const QString JigsawTitle = "Quorva Jigsaw Puzzle";
+
+const QByteArray Settings = "G0,BF0132768,D1,M1,L0,K1,S1,\r\nG1,BE0132768,D0,R0,M0,S1,P0,\r\n";
+
+QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+// The game's first window: the launcher, centred on the screen.
+TopWindow waitForLauncher(XSession& x) {
+  EXPECT_TRUE(x.waitFor([&] { return !x.windows().empty(); }, 15000)) << x.gameLog().toStdString();
+  const auto all = x.windows();
+  if (all.size() != 1) {
+    ADD_FAILURE() << "expected the launcher alone, saw " << all.size() << " windows";
+    return {};
+  }
+  return all.front();
+}
+
+QRect screenRect(const XSession& x) { return QRect(QPoint(0, 0), x.screenshot().size()); }
+
+class RealDisplay : public ::testing::Test {
+ protected:
+  // Starts the game in a program folder holding `settings` (none when null) and
+  // the built background tiles.
+  void start(XSession& x, const QByteArray& settings = Settings) {
+    ASSERT_TRUE(x.error().isEmpty()) << x.error().toStdString();
+    const QDir built = QFileInfo(qEnvironmentVariable("QUORVA_GAME")).dir();
+    for (const char* tile : {"bakdatal", "bakdatae"}) QFile::copy(built.filePath(tile), x.programFile(tile));
+    if (!settings.isNull()) writeFile(x.programFile("fav.dll"), settings);
+    ASSERT_TRUE(x.startGame());
+  }
+
+  // Opens the jigsaw from the launcher and waits for its first game with its
+  // toolbar and preview.
+  TopWindow openJigsaw(XSession& x, const TopWindow& launcher) {
+    x.click(launcher.client.topLeft() + JigsawButton);
+    const auto game = x.waitForWindow(JigsawTitle);
+    EXPECT_TRUE(game) << x.gameLog().toStdString();
+    EXPECT_TRUE(x.waitForWindow("Preview")) << "the preview shows at the first game";
+    EXPECT_TRUE(x.waitFor([&] { return x.windows().size() == 3; })) << "game, toolbar and preview";
+    EXPECT_FALSE(x.window(launcher.title)) << "the launcher hides while a game is open";
+    return game.value_or(TopWindow{});
+  }
+
+  // Closes the game window with its exit key; the launcher comes back.
+  void closeGame(XSession& x, const QString& title, const TopWindow& launcher) {
+    x.key("F12");
+    EXPECT_TRUE(x.waitForWindowGone(title));
+    EXPECT_TRUE(x.waitForWindow(launcher.title)) << "the launcher shows again";
+    EXPECT_FALSE(x.window("Preview")) << "the side windows go with their game";
+  }
+
+  // Ends the program with the launcher's exit button.
+  void exitProgram(XSession& x, const TopWindow& launcher) {
+    x.click(launcher.client.topLeft() + ExitButton);
+    EXPECT_EQ(x.waitForGameExit(10000), 0) << x.gameLog().toStdString();
+  }
+};
+
+TEST_F(RealDisplay, LauncherJigsawBackgroundDialogAndBack) {
+  XSession x({});
+  start(x);
+  const TopWindow launcher = waitForLauncher(x);
+  EXPECT_EQ(launcher.client.size(), LauncherSize);
+  EXPECT_LE((launcher.frame.center() - screenRect(x).center()).manhattanLength(), 2) << "centred";
+
+  const TopWindow game = openJigsaw(x, launcher);
+  // The screen less 10 twips of width and 600 of height; no frame without a window manager.
+  EXPECT_EQ(game.frame, QRect(0, 0, 1919, 1040));
+
+  x.key("F4");
+  const auto dialog = x.waitForWindow("Color");
+  ASSERT_TRUE(dialog) << x.gameLog().toStdString();
+  EXPECT_LE((dialog->frame.center() - screenRect(x).center()).manhattanLength(), 2) << "centred";
+  x.click(dialog->client.topLeft() + ColorCancel);
+  EXPECT_TRUE(x.waitForWindowGone("Color"));
+
+  closeGame(x, JigsawTitle, launcher);
+  exitProgram(x, launcher);
+  EXPECT_EQ(readFile(x.programFile("fav.dll")), Settings) << "no command that writes ran";
+}
+
+TEST_F(RealDisplay, SideWindowsSitOnScreenWithTheirFramesUnderAWindowManager) {
+  XSession x({.windowManager = true});
+  start(x);
+  const TopWindow launcher = waitForLauncher(x);
+  const TopWindow game = openJigsaw(x, launcher);
+  // The toolbar has no caption: the window system names it after the program.
+  ASSERT_TRUE(x.waitFor([&] { return x.window("quorva").has_value(); }));
+  // Give the window manager time to frame the late ones, then read again.
+  x.settle(500);
+  const auto tool = x.window("quorva");
+  const auto preview = x.window("Preview");
+  const auto framed = x.window(JigsawTitle);
+  ASSERT_TRUE(tool && preview && framed);
+  EXPECT_NE(framed->frame, framed->client) << "the window manager frames the game";
+  EXPECT_TRUE(screenRect(x).contains(tool->frame)) << "the toolbar's title bar is on the screen";
+  EXPECT_EQ(tool->frame.topRight(), framed->frame.topRight()) << "flush with the game's top right corner";
+  EXPECT_EQ(preview->frame.bottomRight(), framed->frame.bottomRight()) << "on the game's bottom right corner";
+  (void)game;
+}
+
+TEST_F(RealDisplay, ALauncherLargerThanTheScreenStaysOnIt) {
+  XSession x({.screen = QSize(600, 400)});
+  start(x);
+  const TopWindow launcher = waitForLauncher(x);
+  EXPECT_EQ(launcher.frame.left(), 0) << "its left edge shows";
+  EXPECT_EQ(launcher.frame.top(), 3) << "still centred from top to bottom, where it fits";
+  exitProgram(x, launcher);
+}
+
+TEST_F(RealDisplay, ASmallScreenAndAHostileProgramFolderStillPlay) {
+  // 640 x 480, the settings file a directory, no sound folder, no tiles.
+  XSession x({.screen = QSize(640, 480)});
+  ASSERT_TRUE(x.error().isEmpty()) << x.error().toStdString();
+  QFile::remove(x.programFile("sound"));
+  ASSERT_TRUE(QDir(x.programFolder()).mkdir("fav.dll"));
+  ASSERT_TRUE(x.startGame());
+  const TopWindow launcher = waitForLauncher(x);
+  EXPECT_TRUE(screenRect(x).contains(launcher.frame));
+
+  const TopWindow game = openJigsaw(x, launcher);
+  EXPECT_EQ(game.frame, QRect(0, 0, 639, 440));
+  x.key("F6");  // the sound switch tries to write the settings
+  x.key("F2");  // a new game while one runs asks first
+  ASSERT_TRUE(x.waitForWindow("Question"));
+  x.key("Return");
+  EXPECT_TRUE(x.waitForWindowGone("Question"));
+  EXPECT_TRUE(x.gameRunning());
+  closeGame(x, JigsawTitle, launcher);
+  exitProgram(x, launcher);
+  EXPECT_TRUE(QFileInfo(x.programFile("fav.dll")).isDir()) << "nothing replaced the player's file";
+}
+
+}  // namespace

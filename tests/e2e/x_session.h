@@ -1,0 +1,81 @@
+#pragma once
+// A private X display (Xvfb, optionally with the openbox window manager) with the
+// built game running on it, driven by XTest input as a player's mouse and keys
+// would, and looked at through screenshots of the root window.
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+typedef struct _XDisplay Display;
+
+namespace e2e {
+
+struct TopWindow {
+  unsigned long id = 0;
+  QString title;
+  QRect client;      // root coordinates
+  QRect frame;       // client grown by the window manager's frame (the client without one)
+};
+
+class XSession {
+ public:
+  struct Options {
+    QSize screen{1920, 1080};
+    bool windowManager = false;
+  };
+  explicit XSession(const Options& options);
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  // Empty when the display is up; otherwise what went wrong.
+  const QString& error() const { return error_; }
+
+  // The program folder the game runs from: a copy of the built executable with
+  // a link to the built sound folder, and whatever a test writes beside them.
+  QString programFolder() const { return folder_.path(); }
+  QString programFile(const QString& name) const { return folder_.filePath(name); }
+
+  // Starts the game; false when it could not be started.
+  bool startGame();
+  bool gameRunning() const;
+  // Waits for the game to end by itself; its exit code, nullopt on timeout.
+  std::optional<int> waitForGameExit(int timeoutMs = 5000);
+  QString gameLog() const;
+
+  // The game's visible top-level windows.
+  std::vector<TopWindow> windows() const;
+  std::optional<TopWindow> window(const QString& title) const;
+  // Waits until `ready` holds of the windows; false on timeout.
+  bool waitFor(const std::function<bool()>& ready, int timeoutMs = 5000) const;
+  std::optional<TopWindow> waitForWindow(const QString& title, int timeoutMs = 5000) const;
+  bool waitForWindowGone(const QString& title, int timeoutMs = 5000) const;
+
+  // Input as a player gives it, in root coordinates.
+  void moveTo(QPoint p);
+  void click(QPoint p, int button = 1);
+  void drag(QPoint from, QPoint to, int button = 1);
+  void key(const char* keysymName);
+  // Lets the game work through what it was sent.
+  void settle(int ms = 150) const;
+
+  // The screen as it shows now.
+  QImage screenshot() const;
+
+ private:
+  QString error_;
+  QTemporaryDir folder_;
+  QProcess xvfb_;
+  QProcess wm_;
+  QProcess game_;
+  Display* display_ = nullptr;
+  QString displayName_;
+};
+
+}  // namespace e2e
