@@ -2,6 +2,7 @@
 #include <QScreen>
 
 #include "jigsaw/window/open_jigsaw_game.h"
+#include "logic/window/open_logic_game.h"
 #include "platform/form_instance.h"
 #include "shell/frm_login.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   FrmLogin::setGameOpener(0, OpenJigsawGame);
+  FrmLogin::setGameOpener(1, OpenLogicGame);
 
   FrmLogin& login = platform::FormInstance<FrmLogin>::get();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -12,7 +12,10 @@
 #include <map>
 
 #include "platform/colors.h"
+#include "platform/dialogs.h"
 #include "platform/drawing_surface.h"
+#include "platform/numbers.h"
+#include "platform/strings.h"
 #include "platform/form_instance.h"
 #include "platform/units.h"
 #include "shell/frm_color.h"
@@ -52,6 +55,10 @@ QRect outerGeometryTwips(const QWidget& window) {
           pixelsToTwips(frame.height())};
 }
 
+double keyRawValue(const QString& line, char key) {
+  return platform::numericPrefix(Modmain::settings::keyValueText(line.toLatin1().toStdString(), key));
+}
+
 QString soundCaptionFor(const QString& line) {
   return Modmain::keyValue(line, 'S') != 0 ? QStringLiteral("Close Sound") : QStringLiteral("Open Sound");
 }
@@ -59,6 +66,11 @@ QString soundCaptionFor(const QString& line) {
 QString switchSound(Game game, QString& SetStr) {
   if (auto line = Modmain::WriteSoundToggle(gameNumber(game), SetStr)) SetStr = *line;
   return soundCaptionFor(SetStr);
+}
+
+bool askNewGame(QWidget* parent) {
+  return platform::MsgBox(parent, platform::LoadResString(105), platform::msgbox::YesNo | platform::msgbox::Question,
+                          platform::LoadResString(106)) == platform::msgbox::AnswerYes;
 }
 
 void chooseBackground(Game game, QString& SetStr, const std::function<void()>& DrawBackground,

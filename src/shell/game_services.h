@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+#include "platform/form_instance.h"
 #include "shell/game_kind.h"
 
 class QEvent;
@@ -41,12 +42,18 @@ class ScreenCover {
 // Left, Top, Width, Height of a window's outer frame, in twips.
 QRect outerGeometryTwips(const QWidget& window);
 
+// A key's value in a settings line as read, before any rounding (0 when absent).
+double keyRawValue(const QString& line, char key);
+
 // The sound item's caption for a settings line: it names what the switch does next.
 QString soundCaptionFor(const QString& line);
 
 // The sound switch: rewrites the S item of the game's settings line and returns
 // the caption that now applies. SetStr follows the stored line.
 QString switchSound(Game game, QString& SetStr);
+
+// The new-game question while a game runs; true for Yes.
+bool askNewGame(QWidget* parent);
 
 // The background command: the background dialog runs with the game's code; after
 // Cancel nothing changes, otherwise the background is drawn, the new code stored
@@ -77,5 +84,15 @@ QLabel* makeProgressBar(QWidget* parent, const QRect& twips);
 // Closing a game window: the scratch files go and the launcher shows again.
 void deleteScratchFiles();
 void showLauncher();
+
+// The launcher's game button: the game window loaded, shown modeless and returned.
+template <class Window>
+QWidget* openGameWindow() {
+  Window& window = platform::FormInstance<Window>::get();
+  window.show();
+  window.raise();
+  window.activateWindow();
+  return &window;
+}
 
 }  // namespace shell
