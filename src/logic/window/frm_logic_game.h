@@ -142,11 +142,16 @@ class Frm_LogicGame : public QWidget, public GameWindow {
   void WinGame();
   void placeTile(int index);
   void showStep();
-  void drawNumber(platform::PictureBox& tile, int index);
-  void drawFrame(platform::PictureBox& tile);
+  // The numbers' font: bold, 12 points; the face stays the template's.
+  static void setNumberFont(platform::PictureBox& tile);
+  // The tile's number and its frame on its drawing surface.
+  void decorateTile(platform::PictureBox& tile, int index, bool number, bool frame);
   void setTileCursors(const QCursor* cursor);
 
   void DrawBackground();
+  // Setset; a game start leaves out the tiles, which the cut makes afresh
+  // before the window is drawn again.
+  void applySettings(bool decorateTiles);
 
   // Form variables.
   int GridSize = 0;

@@ -43,7 +43,7 @@ void Frm_LogicGame::FitPicture(int& mode) {
 
 void Frm_LogicGame::StartGame() {
   setCursor(Qt::WaitCursor);
-  Setset();
+  applySettings(false);
   // Released without a close, so a jingle still playing plays to its end.
   mmLogin.reset();
   GridSize = logic::gridSizeForLevel(shell::keyRawValue(SetStr, 'D'));

@@ -4,7 +4,9 @@
 #include "platform/colors.h"
 #include "shell/modmain.h"
 
-void Frm_LogicGame::Setset() {
+void Frm_LogicGame::Setset() { applySettings(true); }
+
+void Frm_LogicGame::applySettings(bool decorateTiles) {
   SetStr = Modmain::Getset(shell::gameNumber(shell::Game::Logic));
   // A colour number out of range leaves the colours as they were.
   const std::int32_t colour = Modmain::keyColour(SetStr);
@@ -15,15 +17,16 @@ void Frm_LogicGame::Setset() {
     label->setPalette(palette);
   }
   DrawBackground();
+  if (!decorateTiles) return;
 
-  const double L = shell::keyRawValue(SetStr, 'L');
-  const double K = shell::keyRawValue(SetStr, 'K');
+  const bool numbers = logic::numbersWhenApplied(shell::keyRawValue(SetStr, 'L'));
+  const bool frames = logic::framesWhenApplied(shell::keyRawValue(SetStr, 'K'));
   for (int i = 1; i <= GridSize * GridSize; ++i) {
     platform::PictureBox* tile = Pic_show[i];
     if (!tile) continue;
     tile->cls();
-    if (logic::numbersWhenApplied(L)) drawNumber(*tile, i);
-    if (logic::framesWhenApplied(K)) drawFrame(*tile);
+    if (numbers) setNumberFont(*tile);
+    decorateTile(*tile, i, numbers, frames);
   }
 }
 
@@ -31,8 +34,7 @@ void Frm_LogicGame::Setset() {
 // frame come with the background of the finished game.
 void Frm_LogicGame::DrawBackground() {
   surface_.setBackColor(platform::colorFromNumber(backColour_));
-  surface_.setPicture(QImage());
   surface_.resize(size());
-  surface_.cls();
+  surface_.setPicture(QImage());  // clears to the colour
   update();
 }

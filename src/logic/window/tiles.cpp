@@ -17,14 +17,6 @@ namespace {
 
 constexpr double NumberPoints = 12;
 
-// The numbers' font: bold, 12 points on the tile's screen; the face stays.
-void setNumberFont(PictureBox& tile) {
-  QFont font = tile.font();
-  font.setBold(true);
-  font.setPointSizeF(NumberPoints);
-  tile.setFont(font);
-}
-
 }  // namespace
 
 void Frm_LogicGame::CutTiles() {
@@ -68,14 +60,13 @@ void Frm_LogicGame::CutTiles() {
     pbr1->resize(shell::twipsSize(barTwips, 240));
   }
 
-  if (logic::numbersWhenCut(shell::keyRawValue(SetStr, 'L'))) {
-    for (int i = 1; i <= n * n; ++i) {
-      setNumberFont(*Pic_show[i]);
-      drawNumber(*Pic_show[i], i);
-    }
+  // Numbers above the picture, frames above the numbers.
+  const bool numbers = logic::numbersWhenCut(shell::keyRawValue(SetStr, 'L'));
+  const bool frames = logic::framesWhenCut(shell::keyRawValue(SetStr, 'K'));
+  for (int i = 1; i <= n * n; ++i) {
+    if (numbers) setNumberFont(*Pic_show[i]);
+    decorateTile(*Pic_show[i], i, numbers, frames);
   }
-  if (logic::framesWhenCut(shell::keyRawValue(SetStr, 'K')))
-    for (int i = 1; i <= n * n; ++i) drawFrame(*Pic_show[i]);
 
   Img_pic->hide();
   Pic_show[0]->setProperty("Tag", QString::number(n));
@@ -89,7 +80,7 @@ void Frm_LogicGame::ShuffleTiles() {
   blank->setPicture(QImage());
   const std::int32_t colour = Modmain::keyColour(SetStr);
   if (colour >= 0 && colour <= platform::MaxColorNumber) blank->setBackColor(platform::colorFromNumber(colour));
-  if (logic::blankNumbered(shell::keyRawValue(SetStr, 'L'))) drawNumber(*blank, board_.blankIndex());
+  decorateTile(*blank, board_.blankIndex(), logic::blankNumbered(shell::keyRawValue(SetStr, 'L')), false);
 }
 
 bool Frm_LogicGame::CheckSolved() {
@@ -119,27 +110,33 @@ void Frm_LogicGame::showStep() {
   Lblstep->adjustSize();
 }
 
-void Frm_LogicGame::drawNumber(PictureBox& tile, int index) {
+void Frm_LogicGame::setNumberFont(PictureBox& tile) {
+  QFont font = tile.font();
+  font.setBold(true);
+  font.setPointSizeF(NumberPoints);
+  tile.setFont(font);
+}
+
+void Frm_LogicGame::decorateTile(PictureBox& tile, int index, bool number, bool frame) {
+  if (!number && !frame) return;
   // Points become pixels at the tile's screen resolution, as on the screen.
   QFont font = tile.font();
   if (font.pointSizeF() > 0) font.setPixelSize(qRound(font.pointSizeF() * tile.logicalDpiY() / 72.0));
-  const QString text = QString::fromStdString(logic::tileNumberText(index));
+  const QColor frameColour = platform::colorFromNumber(logic::frameColourFor(backColour_));
   tile.draw([&](QImage& image) {
+    if (image.isNull()) return;
     QPainter p(&image);
-    p.setPen(platform::colorFromNumber(255));
-    p.setFont(font);
-    p.drawText(QPoint(3, 3 + QFontMetrics(font).ascent()), text);
-  });
-}
-
-void Frm_LogicGame::drawFrame(PictureBox& tile) {
-  const QColor colour = platform::colorFromNumber(logic::frameColourFor(backColour_));
-  tile.draw([&](QImage& image) {
-    if (image.width() < 1 || image.height() < 1) return;
-    QPainter p(&image);
-    p.setPen(QPen(colour, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, image.width() - 1, image.height() - 1);
+    if (number) {
+      p.setPen(platform::colorFromNumber(255));
+      p.setFont(font);
+      p.drawText(QPoint(3, 3 + QFontMetrics(font).ascent()), QString::fromStdString(logic::tileNumberText(index)));
+    }
+    if (frame) {
+      // A one-pixel outline on the tile's outermost pixels.
+      p.setPen(QPen(frameColour, 1));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(0, 0, image.width() - 1, image.height() - 1);
+    }
   });
 }
 
