@@ -18,6 +18,7 @@
 struct LogicGamePeer {
   static void startGame(Frm_LogicGame& g) { g.StartGame(); }
   static logic::TileBoard& board(Frm_LogicGame& g) { return g.board_; }
+  static void fixPlayArea(Frm_LogicGame& g) { g.fixPlayArea(); }
 };
 
 namespace {
@@ -25,7 +26,8 @@ namespace {
 struct Fixture {
   QTemporaryDir dir;
   platform::RecordingSoundBackend sound;
-  // Level digit 7 (N = 10) at every read, the 800 x 600 picture, blank 90.
+  // Level digit 7 (N = 10) at every read, picture 9 (600 x 450, shown twice
+  // as large), blank 90.
   platform::ScriptedRandom script{{0.9}};
   Frm_LogicGame* game = nullptr;
 
@@ -37,6 +39,7 @@ struct Fixture {
     platform::FormInstance<FrmLogin>::get();
     game = &platform::FormInstance<Frm_LogicGame>::get();
     game->resize(1919, 1040);  // a 1920 x 1080 screen less the window's margins
+    LogicGamePeer::fixPlayArea(*game);
     game->show();
     game->Form_Activate();
     QApplication::processEvents();
@@ -64,7 +67,9 @@ void BM_StartGame(benchmark::State& state) {
     f.game->repaint();
     settle(state);
   }
-  state.SetLabel(std::to_string(f.game->board().tileCount()) + " tiles, numbered and framed");
+  const logic::TwipsRect& picture = f.game->Img_pic->twipsRect();
+  state.SetLabel(std::to_string(f.game->board().tileCount()) + " tiles over " + std::to_string(int(picture.width / 15)) +
+                 " x " + std::to_string(int(picture.height / 15)) + " pixels, numbered and framed");
 }
 BENCHMARK(BM_StartGame)->Unit(benchmark::kMillisecond);
 

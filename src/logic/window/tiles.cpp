@@ -26,15 +26,15 @@ void Frm_LogicGame::CutTiles() {
 
   const int last = Pic_show[0]->property("Tag").toString().toInt();
   for (int i = 1; i <= last * last; ++i) Pic_show.unload(i);
+  // The template takes the tile size first, so each new tile starts at its size.
+  board_.cut(n, Img_pic->twipsRect());
+  const QSize tileSize = logic::pixelRect({0, 0, board_.tileW(), board_.tileH()}).size();
+  Pic_show[0]->resize(tileSize);
   for (int i = 1; i <= n * n; ++i) {
     PictureBox* tile = Pic_show.load(i, this);
     tile->setProperty("Index", i);
     tile->installEventFilter(this);
   }
-
-  board_.cut(n, Img_pic->twipsRect());
-  const QSize tileSize = logic::pixelRect({0, 0, board_.tileW(), board_.tileH()}).size();
-  Pic_show[0]->resize(tileSize);
 
   // The source cells in the picture's own pixels.
   const QImage& source = PicShowAll->picture();
@@ -46,7 +46,6 @@ void Frm_LogicGame::CutTiles() {
       const int i = (r - 1) * n + c;
       PictureBox* tile = Pic_show[i];
       tile->setAutoSize(true);
-      tile->resize(tileSize);
       placeTile(i);
       tile->draw([&](QImage& image) {
         QPainter p(&image);
