@@ -9,13 +9,15 @@ namespace platform {
 constexpr std::int32_t MaxColorNumber = 0xFFFFFF;
 
 // Values outside 0..0xFFFFFF keep their low three bytes.
-inline QColor colorFromNumber(std::int64_t n) {
+inline QRgb rgbFromNumber(std::int64_t n) {
   const auto v = static_cast<std::uint32_t>(n) & 0xFFFFFFu;
-  return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+  return qRgb(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
-inline std::int32_t numberFromColor(const QColor& c) {
-  return c.red() | (c.green() << 8) | (c.blue() << 16);
-}
+inline std::int32_t numberFromRgb(QRgb rgb) { return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16); }
+
+inline QColor colorFromNumber(std::int64_t n) { return QColor(rgbFromNumber(n)); }
+
+inline std::int32_t numberFromColor(const QColor& c) { return numberFromRgb(c.rgb()); }
 
 }  // namespace platform

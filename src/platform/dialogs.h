@@ -1,6 +1,9 @@
 #pragma once
 // Message boxes, side tool windows and the desktop's address handler.
+#include <QPoint>
+#include <QSize>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -27,6 +30,20 @@ void makeTopmostToolWindow(QWidget* window);
 
 // Raises a topmost window again, without moving or sizing it.
 void keepOnTop(QWidget* window);
+
+// Places a top-level window by its outer frame: `place` gets the frame's size
+// and answers where the frame's top-left corner goes. A window manager frames a
+// window only once it is on screen, so the place is taken again, once, when the
+// frame becomes known; after that the window is the user's to move.
+void placeByFrame(QWidget* window, std::function<QPoint(QSize outer)> place);
+
+// Where a frame of `outer` size stands centred on the available area of the
+// window's screen, kept inside that area where it fits.
+QPoint centredOnScreen(const QWidget* window, QSize outer);
+
+// Keeps a frame of `outer` size at `topLeft` inside the available area of the
+// window's screen where it fits; where it does not, its top-left corner shows.
+QPoint keptOnScreen(const QWidget* window, QPoint topLeft, QSize outer);
 
 // Hands a web or mail address to the desktop's handler: http, https and mailto
 // only, never through a shell. Returns false for any other address.

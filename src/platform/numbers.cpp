@@ -67,12 +67,16 @@ double roundToPlaces(double v, int places) {
   return roundHalfEven(v * scale) / scale;
 }
 
-std::string decimalText(double v) {
-  if (v == 0.0) return "0";  // also folds -0
+template <typename Real>
+static std::string shortestDecimal(Real v) {
+  if (v == 0) return "0";  // also folds -0
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
   return std::string(buf, res.ptr);
 }
+
+std::string decimalText(double v) { return shortestDecimal(v); }
+std::string decimalText(float v) { return shortestDecimal(v); }
 
 std::string decimalText(std::int64_t v) {
   char buf[32];

@@ -26,6 +26,8 @@ double roundToPlaces(double v, int places);
 // Plain decimal text with "." whatever the user's locale; no ".0" for whole values,
 // the shortest text that reads back as the same double.
 std::string decimalText(double v);
+// The same for single precision: the shortest text that reads back as that float.
+std::string decimalText(float v);
 
 // Whole number as plain decimal text.
 std::string decimalText(std::int64_t v);

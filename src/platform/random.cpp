@@ -73,12 +73,13 @@ void Randomize() {
   g.seed(ticks ^ g.next());
 }
 
-ScriptedRandom::ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {
+ScriptedRandom::ScriptedRandom(std::vector<double> values)
+    : values_(std::move(values)), previous_(script) {
   script = this;
 }
 
 ScriptedRandom::~ScriptedRandom() {
-  if (script == this) script = nullptr;
+  if (script == this) script = previous_;
 }
 
 std::size_t ScriptedRandom::draws() const {

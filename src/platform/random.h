@@ -16,7 +16,8 @@ void Randomize();
 
 // Tests replace the generator with a script. While one is installed, Rnd()
 // returns the scripted values in a loop and every call is logged: "r" for a draw,
-// "R" for a reseed. Restores the real generator when destroyed.
+// "R" for a reseed. Scripts nest: destroying one puts back what was in use
+// before it (the real generator after the outermost).
 class ScriptedRandom {
  public:
   explicit ScriptedRandom(std::vector<double> values);
@@ -35,6 +36,7 @@ class ScriptedRandom {
   std::vector<double> values_;
   std::size_t next_ = 0;
   std::string log_;
+  ScriptedRandom* previous_ = nullptr;
 };
 
 }  // namespace platform

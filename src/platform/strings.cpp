@@ -1,7 +1,11 @@
 #include "platform/strings.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -60,5 +64,27 @@ QString LoadResString(int id, Language language) {
 }
 
 QString LoadResString(int id) { return LoadResString(id, userLanguage()); }
+
+bool loadStandardTranslations() {
+  static QTranslator* translator = nullptr;
+  if (translator) {
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    translator = nullptr;
+  }
+  if (userLanguage() != Language::Chinese) return false;
+  // The locale's own Chinese where there is a translation for it (traditional in
+  // Taiwan), else the simplified Chinese that the string table speaks.
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  auto candidate = std::make_unique<QTranslator>();
+  const bool loaded =
+      (QLocale().language() == QLocale::Chinese && candidate->load(QLocale(), QStringLiteral("qtbase"),
+                                                                   QStringLiteral("_"), folder)) ||
+      candidate->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), folder);
+  if (!loaded || !QCoreApplication::installTranslator(candidate.get())) return false;
+  translator = candidate.release();
+  return true;
+}
 
 }  // namespace platform

@@ -17,4 +17,9 @@ void resetLanguage();
 QString LoadResString(int id);
 QString LoadResString(int id, Language language);
 
+// Puts the toolkit's own texts (the standard buttons of message boxes: Yes, No,
+// OK) into the language of the string table; English takes them back out.
+// Returns whether a translation is in use.
+bool loadStandardTranslations();
+
 }  // namespace platform

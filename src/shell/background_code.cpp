@@ -1,5 +1,7 @@
 #include "shell/background_code.h"
 
+#include <QSaveFile>
+
 #include "platform/colors.h"
 #include "platform/numbers.h"
 
@@ -28,6 +30,16 @@ QString writeBackgroundCode(bool logic, int texture, std::int32_t color) {
 
 bool isCancelAnswer(const QString& answer) {
   return answer.compare(QLatin1String("cancel"), Qt::CaseInsensitive) == 0;
+}
+
+bool saveTileFile(const QString& path, const QImage& tile) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (!tile.save(&file, "BMP")) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
 }
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 // The background code a game stores as key B and exchanges with the background
 // dialog: game letter ("F" logic, else jigsaw), two-digit texture index, then
 // the colour number in decimal.
+#include <QImage>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -24,5 +25,9 @@ QString tileFileName(bool logic);
 QString writeBackgroundCode(bool logic, int texture, std::int32_t color);
 
 bool isCancelAnswer(const QString& answer);
+
+// Saves a background tile as the dialog always has: a bitmap, written to a
+// temporary file and renamed over the old one, so a failed save loses nothing.
+bool saveTileFile(const QString& path, const QImage& tile);
 
 }  // namespace shell

@@ -4,16 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/colors.h"
 #include "platform/numbers.h"
 
 namespace colormodel {
 namespace {
 
 int wholeByte(double v) { return std::clamp(platform::wholeNumber(v), 0, 255); }
-
-std::int32_t colorNumber(QRgb rgb) { return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16); }
-
-QRgb rgbOf(std::int32_t col) { return qRgb(col & 0xFF, (col >> 8) & 0xFF, (col >> 16) & 0xFF); }
 
 }  // namespace
 
@@ -111,9 +108,9 @@ QImage MakeTile(const QImage& texture, std::int32_t chosenColor) {
   const auto& tones = ToneTable();
   for (int x = 0; x < src.width(); ++x) {
     for (int y = 0; y < src.height(); ++y) {
-      const int k = std::clamp(ColorToHsb(colorNumber(src.pixel(x, y))).B, 0, 100);
+      const int k = std::clamp(ColorToHsb(platform::numberFromRgb(src.pixel(x, y))).B, 0, 100);
       const Tone tone = tones[static_cast<std::size_t>(k)];
-      tile.setPixel(x, y, rgbOf(HsbToColor({hue, tone.S, tone.B})));
+      tile.setPixel(x, y, platform::rgbFromNumber(HsbToColor({hue, tone.S, tone.B})));
     }
   }
   return tile;
@@ -121,13 +118,13 @@ QImage MakeTile(const QImage& texture, std::int32_t chosenColor) {
 
 QImage MakePlainTile(QSize size, std::int32_t chosenColor) {
   QImage tile(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-  tile.fill(QColor(rgbOf(chosenColor)));
+  tile.fill(platform::colorFromNumber(chosenColor));
   return tile;
 }
 
 void ShowTile(QImage& area, const QImage& tile, std::int32_t backColor) {
   if (area.isNull()) return;
-  area.fill(QColor(rgbOf(backColor)));
+  area.fill(platform::colorFromNumber(backColor));
   if (tile.isNull() || tile.width() <= 0 || tile.height() <= 0) return;
   const int cols = area.width() / tile.width() + 1;
   const int rows = area.height() / tile.height() + 1;

@@ -4,11 +4,11 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QVariant>
 #include <QWidget>
 
 #include "platform/assets.h"
+#include "platform/cursors.h"
 
 namespace shell {
 
@@ -46,9 +46,8 @@ inline bool isPlainEscape(const QKeyEvent* event) {
 
 // The pointing hand over labels that act when clicked.
 inline QCursor linkCursor() {
-  const QPixmap pointer(platform::launcherPointerPath());
-  if (pointer.isNull()) return QCursor(Qt::PointingHandCursor);
-  return QCursor(pointer, platform::LauncherPointerHotspot.x(), platform::LauncherPointerHotspot.y());
+  return platform::pictureCursor(platform::launcherPointerPath(), platform::LauncherPointerHotspot,
+                                 Qt::PointingHandCursor);
 }
 
 }  // namespace shell

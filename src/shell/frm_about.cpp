@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/form_instance.h"
 #include "shell/form_events.h"
+#include "shell/modal_dialog.h"
 #include "shell/product_info.h"
 #include "shell/twips_layout.h"
 
@@ -64,7 +65,7 @@ frmAbout::frmAbout() {
 
 frmAbout::~frmAbout() { platform::FormInstance<frmAbout>::released(this); }
 
-void frmAbout::showModal() { platform::FormInstance<frmAbout>::get().exec(); }
+void frmAbout::showModal() { shell::execCentred(platform::FormInstance<frmAbout>::get()); }
 
 void frmAbout::Form_Load() { setWindowIcon(QIcon(platform::launcherIconPath())); }
 

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include "platform/assets.h"
 #include "platform/colors.h"
@@ -19,6 +18,7 @@
 #include "shell/background_code.h"
 #include "shell/color_model.h"
 #include "shell/form_events.h"
+#include "shell/modal_dialog.h"
 #include "shell/modmain.h"
 #include "shell/twips_layout.h"
 
@@ -97,7 +97,7 @@ Frm_color::Frm_color() {
 
 Frm_color::~Frm_color() { platform::FormInstance<Frm_color>::released(this); }
 
-void Frm_color::showModal() { platform::FormInstance<Frm_color>::get().exec(); }
+void Frm_color::showModal() { shell::execCentred(platform::FormInstance<Frm_color>::get()); }
 
 platform::PictureBox* Frm_color::Picture1(int index) const {
   return index == 0 ? palette_ : index == 2 ? preview_ : nullptr;
@@ -161,7 +161,7 @@ void Frm_color::cmdOK_Click() {
   const bool logic = strcolor.startsWith(QLatin1Char('F'));
   // The code changes only when its tile is safely on disk; otherwise the game
   // keeps the code it had, as after the close box.
-  if (saveTile(Modmain::appFile(shell::tileFileName(logic))))
+  if (shell::saveTileFile(Modmain::appFile(shell::tileFileName(logic)), picRGB_))
     strcolor = shell::writeBackgroundCode(logic, picAllTag_, swatchColor_);
   close();
 }
@@ -169,16 +169,6 @@ void Frm_color::cmdOK_Click() {
 void Frm_color::Cmdcancel_Click() {
   strcolor = QStringLiteral("cancel");
   close();
-}
-
-bool Frm_color::saveTile(const QString& path) const {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (!picRGB_.save(&file, "BMP")) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
 }
 
 void Frm_color::MakeTile() {

@@ -72,7 +72,6 @@ class Frm_color : public QDialog {
   void paintPreview();
   void markThumbnail(int index);
   void setSwatchColor(std::int32_t color);
-  bool saveTile(const QString& path) const;
 
   platform::PictureBox* palette_ = nullptr;  // Picture1(0)
   platform::PictureBox* preview_ = nullptr;  // Picture1(2)

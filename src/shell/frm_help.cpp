@@ -1,11 +1,10 @@
 #include "shell/frm_help.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 #include "platform/assets.h"
+#include "platform/dialogs.h"
 #include "platform/form_instance.h"
 #include "shell/product_info.h"
 #include "shell/twips_layout.h"
@@ -33,11 +32,7 @@ void FrmHelp::showHelp() {
 
 void FrmHelp::Form_Load() {
   text1_->setPlainText(helpText());
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  platform::placeByFrame(this, [this](QSize outer) { return platform::centredOnScreen(this, outer); });
 }
 
 QString FrmHelp::helpText() {

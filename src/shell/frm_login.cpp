@@ -10,9 +10,11 @@
 #include "platform/colors.h"
 #include "platform/form_instance.h"
 #include "platform/units.h"
+#include "shell/form_events.h"
 #include "shell/mmedia.h"
 #include "shell/modmain.h"
 #include "shell/product_info.h"
+#include "shell/twips_layout.h"
 
 using platform::twipsToPixels;
 
@@ -25,8 +27,6 @@ std::map<int, FrmLogin::GameOpener>& openers() {
 
 // Design positions of the three buttons, in twips.
 constexpr QPoint ButtonTwips[3] = {{240, 360}, {240, 2505}, {6885, 5145}};
-
-QPoint twipsPoint(QPoint twips) { return {twipsToPixels(twips.x()), twipsToPixels(twips.y())}; }
 
 }  // namespace
 
@@ -41,11 +41,7 @@ FrmLogin::FrmLogin() {
   for (int i = 0; i < platform::LauncherButtonCount; ++i)
     image2_[static_cast<std::size_t>(i)].load(platform::launcherButtonPath(i));
 
-  const QPixmap pointerPicture(platform::launcherPointerPath());
-  const QCursor pointer = pointerPicture.isNull()
-                              ? QCursor(Qt::PointingHandCursor)
-                              : QCursor(pointerPicture, platform::LauncherPointerHotspot.x(),
-                                        platform::LauncherPointerHotspot.y());
+  const QCursor pointer = shell::linkCursor();
   for (int i = 0; i < 3; ++i) {
     auto* button = new QLabel(this);
     button->setMouseTracking(true);
@@ -79,7 +75,7 @@ void FrmLogin::showButton(int index, int pictureIndex, bool border) {
   const QPixmap& picture = image2_[static_cast<std::size_t>(pictureIndex)];
   button->setPixmap(picture);
   // The picture keeps its place; a border is drawn one pixel around it.
-  QRect place(twipsPoint(ButtonTwips[index]), picture.isNull() ? QSize(1, 1) : picture.size());
+  QRect place(shell::twipsPoint(ButtonTwips[index]), picture.isNull() ? QSize(1, 1) : picture.size());
   if (border) {
     place.adjust(-1, -1, 1, 1);
     button->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -132,13 +128,12 @@ bool FrmLogin::eventFilter(QObject* watched, QEvent* event) {
         Image1_MouseMove(i);
         return true;
       case QEvent::MouseButtonPress:
-        return true;
-      case QEvent::MouseButtonRelease: {
-        auto* me = static_cast<QMouseEvent*>(event);
-        if (me->button() == Qt::LeftButton && image1_[static_cast<std::size_t>(i)]->rect().contains(me->position().toPoint()))
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseButtonRelease:
+        // A double click opens a game once, as a single click does.
+        if (shell::isClick(watched, event) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
           Image1_Click(i);
         return true;
-      }
       default:
         return false;
     }

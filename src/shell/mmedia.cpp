@@ -1,7 +1,6 @@
 #include "shell/mmedia.h"
 
 #include <QTime>
-#include <charconv>
 
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -17,14 +16,6 @@ std::function<int()>& minuteSource() {
 
 int currentMinute() {
   return minuteSource() ? minuteSource()() : QTime::currentTime().minute();
-}
-
-// The shortest decimal text that reads back as the same single-precision number.
-QString floatText(float v) {
-  if (v == 0.0f) return QStringLiteral("0");
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-  return QString::fromLatin1(buf, res.ptr - buf);
 }
 
 float numberOf(const QString& reply) {
@@ -79,7 +70,7 @@ void Mmedia::mmStop() {
   if (!sAlias.isEmpty()) send("Stop");
 }
 
-void Mmedia::mmSeek(float nPosition) { send("Seek", QStringLiteral("to ") + floatText(nPosition)); }
+void Mmedia::mmSeek(float nPosition) { send("Seek", QStringLiteral("to ") + QString::fromStdString(platform::decimalText(nPosition))); }
 
 QString Mmedia::Filename() const { return sFilename; }
 

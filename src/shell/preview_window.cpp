@@ -46,16 +46,18 @@ void PreviewWindow::ShowPic() {
 
 void PreviewWindow::Form_Load() {
   Modmain::blnPreviewOpen = true;
-  winId();  // the platform window exists, so the outer frame is known for sizes and place
+  winId();  // the platform window exists, so a frame known early counts at once
   ShowPic();
   GameWindow* game = game_ ? game_() : nullptr;
   if (!game) return;
-  // Bottom-right corner on the game window's; window sizes in twips.
+  // Bottom-right corner on the game window's; outer frames, in twips.
   const QRect g = game->geometryTwips();
-  const QRect outer = frameGeometry();
-  const int left = g.x() + g.width() - platform::pixelsToTwips(outer.width());
-  const int top = g.y() + g.height() - platform::pixelsToTwips(outer.height()) - liftTwips_;
-  move(platform::twipsToPixels(left), platform::twipsToPixels(top));
+  const int lift = liftTwips_;
+  platform::placeByFrame(this, [g, lift](QSize outer) {
+    const int left = g.x() + g.width() - platform::pixelsToTwips(outer.width());
+    const int top = g.y() + g.height() - platform::pixelsToTwips(outer.height()) - lift;
+    return QPoint(platform::twipsToPixels(left), platform::twipsToPixels(top));
+  });
 }
 
 void PreviewWindow::Form_Activate() { setVisible(hasPicture()); }

@@ -150,8 +150,10 @@ FileContent readSettingsFile() {
   result.state = FileState::Unreadable;
   QFile file(info.filePath());
   if (!info.isFile() || !file.open(QIODevice::ReadOnly)) return result;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return result;
+  // A file far beyond any the game writes is no settings file of ours: reading it
+  // would hold up every new game, and the writers leave it as it is.
+  const QByteArray bytes = file.read(MaxSettingsFileBytes + 1);
+  if (file.error() != QFileDevice::NoError || bytes.size() > MaxSettingsFileBytes) return result;
   result.bytes.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   result.state = FileState::Read;
   return result;

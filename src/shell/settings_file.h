@@ -6,6 +6,7 @@
 // the file functions below are a thin layer over them. Lines cross into QString as
 // Latin-1, so every byte survives the round trip through a game's copy of its line.
 #include <QString>
+#include <QtGlobal>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,6 +17,10 @@
 namespace Modmain {
 
 inline constexpr char SettingsFileName[] = "fav.dll";
+
+// The largest settings file read; a larger one counts as unreadable: the games
+// take their default lines and the writers leave the file untouched.
+inline constexpr qint64 MaxSettingsFileBytes = 64 * 1024;
 
 namespace settings {
 

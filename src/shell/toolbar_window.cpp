@@ -62,15 +62,18 @@ QLabel* ToolbarWindow::LblMenu(int index) const {
 
 void ToolbarWindow::Form_Load() {
   Modmain::blnToolOpen = true;
-  winId();  // the platform window exists, so the outer frame is known for the place
   platform::keepOnTop(this);
   GameWindow* game = design_.game ? design_.game() : nullptr;
   if (!game) return;
   const QRect g = game->geometryTwips();
-  const int widthTwips = platform::pixelsToTwips(frameGeometry().width());
-  const int left = design_.besideGameRight ? g.x() + g.width() - widthTwips : g.x();
-  const int top = design_.besideGameRight ? g.y() : g.y() + 1500;
-  move(platform::twipsToPixels(left), platform::twipsToPixels(top));
+  const bool besideGameRight = design_.besideGameRight;
+  // Places in twips, by the outer frames of both windows.
+  platform::placeByFrame(this, [g, besideGameRight](QSize outer) {
+    const int widthTwips = platform::pixelsToTwips(outer.width());
+    const int left = besideGameRight ? g.x() + g.width() - widthTwips : g.x();
+    const int top = besideGameRight ? g.y() : g.y() + 1500;
+    return QPoint(platform::twipsToPixels(left), platform::twipsToPixels(top));
+  });
   LblMenu(3)->setText(game->soundCaption());
 }
 

@@ -8,17 +8,23 @@
 
 namespace shell {
 
+inline QPoint twipsPoint(int left, int top) {
+  return QPoint(platform::twipsToPixels(left), platform::twipsToPixels(top));
+}
+
 inline QRect twipsRect(int left, int top, int width, int height) {
   return QRect(platform::twipsToPixels(left), platform::twipsToPixels(top),
                platform::twipsToPixels(width), platform::twipsToPixels(height));
 }
 
-inline QSize twipsSize(int width, int height) {
-  return QSize(platform::twipsToPixels(width), platform::twipsToPixels(height));
+inline QRect twipsRect(const QRect& twips) {
+  return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
-inline QPoint twipsPoint(int left, int top) {
-  return QPoint(platform::twipsToPixels(left), platform::twipsToPixels(top));
+inline QPoint twipsPoint(const QPoint& twips) { return twipsPoint(twips.x(), twips.y()); }
+
+inline QSize twipsSize(int width, int height) {
+  return QSize(platform::twipsToPixels(width), platform::twipsToPixels(height));
 }
 
 }  // namespace shell

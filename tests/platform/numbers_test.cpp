@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <locale>
 
 #include "platform/numbers.h"
@@ -45,12 +46,26 @@ TEST(WholeNumbers, HalvesGoToTheEvenNeighbour) {
   EXPECT_DOUBLE_EQ(roundToPlaces(66.666, 2), 66.67);
 }
 
+namespace {
+
+// A decimal comma for the C++ streams, whatever locales the machine has.
+struct CommaDecimal : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+};
+
+}  // namespace
+
 TEST(DecimalText, PlainTextWhateverTheLocale) {
-  // A comma-decimal locale must not leak into stored texts.
+  // A comma-decimal locale must not leak into stored texts: neither the C
+  // library's (printf, strtod) nor the C++ streams'.
   const char* previous = std::setlocale(LC_ALL, nullptr);
   const std::string saved = previous ? previous : "C";
-  std::setlocale(LC_ALL, "de_DE.UTF-8");
-  std::locale::global(std::locale::classic());
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the setup generates this locale";
+  char probe[16];
+  std::snprintf(probe, sizeof probe, "%.1f", 0.5);
+  ASSERT_STREQ(probe, "0,5") << "the locale writes a decimal comma, so the test can tell";
+  const std::locale previousGlobal = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+
   const struct {
     double v;
     const char* text;
@@ -59,5 +74,8 @@ TEST(DecimalText, PlainTextWhateverTheLocale) {
   for (const auto& c : cases) EXPECT_EQ(decimalText(c.v), c.text);
   EXPECT_EQ(decimalText(std::int64_t{-42}), "-42");
   EXPECT_DOUBLE_EQ(numericPrefix("66.7"), 66.7);
+  EXPECT_DOUBLE_EQ(numericPrefix("66,7"), 66) << "a comma ends the number";
+
+  std::locale::global(previousGlobal);
   std::setlocale(LC_ALL, saved.c_str());
 }

@@ -141,6 +141,8 @@ TEST_F(SoundTest, PositionAndModeFollowTheClock) {
   send("Play", "w");
   rec.advance(5000);
   EXPECT_EQ(state(), "stopped 1000");
+  send("Pause", "w");  // a sound that has ended stays stopped: there is nothing to resume
+  EXPECT_EQ(state(), "stopped 1000");
   send("Play", "w");  // at the end it starts again
   rec.advance(10);
   EXPECT_EQ(state(), "playing 10");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLocale>
 #include <QMessageBox>
 
@@ -75,4 +76,19 @@ TEST(MessageBoxes, StylesGiveTheirButtonsAndAnswers) {
     EXPECT_EQ(title, "Question");
     EXPECT_EQ(icon, c.icon);
   }
+}
+
+TEST(MessageBoxes, StandardButtonsSpeakTheLanguageOfTheStringTable) {
+  const auto yesText = [] {
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    return box.button(QMessageBox::Yes)->text();
+  };
+  setLanguage(Language::Chinese);
+  EXPECT_TRUE(loadStandardTranslations()) << "the toolkit's translations are installed";
+  EXPECT_TRUE(yesText().contains(QString::fromUtf8("是"))) << yesText().toStdString();
+  setLanguage(Language::English);
+  EXPECT_FALSE(loadStandardTranslations());
+  EXPECT_EQ(yesText(), "&Yes");
+  resetLanguage();
 }

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QScreen>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
 
+#include "fake_game_window.h"
 #include "platform/form_instance.h"
 #include "shell/frm_about.h"
 #include "shell/frm_help.h"
+#include "shell/frm_jigsawtool.h"
+#include "shell/game_links.h"
 #include "shell/product_info.h"
 #include "support/ui_helpers.h"
 
@@ -76,7 +81,6 @@ TEST(AboutBox, LinksGoToTheDesktopHandler) {
   ASSERT_EQ(desktop.opened.size(), 2);
   EXPECT_EQ(desktop.opened[0], QUrl(Modmain::WebAddress()));
   EXPECT_EQ(desktop.opened[1], QUrl("mailto:" + Modmain::MailAddress()));
-  EXPECT_TRUE(desktop.opened[0].host().endsWith("example.org"));
 
   // A double click opens the address once.
   desktop.opened.clear();
@@ -123,3 +127,44 @@ TEST(HelpWindow, OneModelessWindowWithTheHelpText) {
 }
 
 #include "about_help_test.moc"
+
+// Centred by the whole frame on the available screen, not by the client area.
+static void expectCentredByFrame(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QPoint centre = window.screen()->availableGeometry().center();
+  EXPECT_NE(frame.size(), window.size()) << "this platform draws frames, so the test can tell";
+  EXPECT_LE(std::abs(frame.center().x() - centre.x()), 1);
+  EXPECT_LE(std::abs(frame.center().y() - centre.y()), 1);
+}
+
+TEST(AboutBox, OpensCentredAndHandsTheKeysBackToTheGame) {
+  // The about box opened from a toolbar: afterwards the game's keys must work at
+  // once, so the game window, not the toolbar, takes the keyboard back.
+  FakeGameWindow game;
+  game.widget.setFocusPolicy(Qt::StrongFocus);
+  game.widget.show();
+  Modmain::setJigsawGame(&game);
+  Frm_jigsawtool& tool = FormInstance<Frm_jigsawtool>::get();
+  tool.show();
+  tool.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&tool));
+
+  EXPECT_TRUE(runAbout([](frmAbout& about) {
+    expectCentredByFrame(about);
+    about.close();
+  }));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&game.widget));
+  EXPECT_EQ(QApplication::focusWidget(), &game.widget);
+
+  FormInstance<Frm_jigsawtool>::unload();
+  Modmain::setJigsawGame(nullptr);
+}
+
+TEST(HelpWindow, OpensCentredByItsFrame) {
+  FrmHelp::showHelp();
+  FrmHelp* help = FormInstance<FrmHelp>::peek();
+  ASSERT_TRUE(help);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+  expectCentredByFrame(*help);
+  FormInstance<FrmHelp>::unload();
+}

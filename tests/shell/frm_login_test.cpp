@@ -110,6 +110,16 @@ TEST_F(LauncherTest, GameButtonsOpenTheirGameAndHideTheLauncher) {
   testing_ui::mouseClickAt(login.Image1(0), {10, 10}, Qt::RightButton);
   EXPECT_EQ(opened, -1);
   EXPECT_TRUE(login.isVisible());
+
+  // A double click opens the game once, as a single click does.
+  int opens = 0;
+  FrmLogin::setGameOpener(0, [&] {
+    ++opens;
+    return &game;
+  });
+  QTest::mouseDClick(login.windowHandle(), Qt::LeftButton, {}, login.Image1(0)->mapTo(&login, QPoint(10, 10)));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(opens, 1);
 }
 
 TEST_F(LauncherTest, ExitButtonAndCloseBoxUnloadAndCloseTheJingle) {

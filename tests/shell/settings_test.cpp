@@ -222,6 +222,23 @@ TEST_F(SettingsFile, ExistingFileThatCannotBeReadIsLeftAlone) {
   EXPECT_EQ(entries(), QStringList{"fav.dll"});
 }
 
+TEST_F(SettingsFile, AHugeFileIsNeitherReadNorRewritten) {
+  // A valid jigsaw line, but the file is far larger than any settings file.
+  const std::string huge = "G1,BE0755,D0,R1,M0,S0,P3,\r\n" + std::string(std::size_t(MaxSettingsFileBytes), 'x');
+  write(huge);
+  EXPECT_EQ(Getset(1), q(kJigsawDefault));
+  EXPECT_FALSE(WriteSoundToggle(1, q(kJigsawDefault)));
+  EXPECT_FALSE(WriteBackground(1, q(kJigsawDefault), "E05255"));
+  EXPECT_EQ(read(), huge);
+  EXPECT_EQ(entries(), QStringList{"fav.dll"});
+
+  // At the bound itself the file is still the game's.
+  const std::string line = "G1,BE0755,D0,R1,M0,S0,P3,\r\n";
+  write(line + std::string(std::size_t(MaxSettingsFileBytes) - line.size(), 'x'));
+  platform::ScriptedRandom script({0.0});
+  EXPECT_EQ(Getset(1), q("G1,BE0755,D0,R1,M0,S0,P3,"));
+}
+
 TEST_F(SettingsFile, BytesOfEveryLineSurviveARewrite) {
   const std::string other = std::string("caf\xE9 \t\xFF end  ") + '\0' + "x";
   write(other + "\r\nG1,BE0\xE9,D0,M0,S1,N\xA0,\r\n");

@@ -63,7 +63,7 @@ void Frm_EyesGame::decorateBoard() {
   };
   for (const auto& part : frame) {
     const QImage& bitmap = shell::builtInImage(platform::frameBitmapPath(part.id));
-    surface_.paintPicture(bitmap, shell::twipsRect(part.twips.x(), part.twips.y(), part.twips.width(), part.twips.height()),
+    surface_.paintPicture(bitmap, shell::twipsRect(part.twips),
                           bitmap.rect());
   }
 

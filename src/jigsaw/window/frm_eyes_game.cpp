@@ -10,6 +10,7 @@
 #include "jigsaw/window/commands.h"
 #include "platform/assets.h"
 #include "platform/colors.h"
+#include "platform/cursors.h"
 #include "platform/form_instance.h"
 #include "platform/strings.h"
 #include "platform/units.h"
@@ -23,15 +24,6 @@ using platform::LoadResString;
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
 
-namespace {
-
-QCursor iconCursor(const QString& path, QPoint hotspot, Qt::CursorShape fallback) {
-  const QPixmap icon(path);
-  return icon.isNull() ? QCursor(fallback) : QCursor(icon, hotspot.x(), hotspot.y());
-}
-
-}  // namespace
-
 Frm_EyesGame::Frm_EyesGame() {
   setWindowIcon(QIcon(platform::jigsawIconPath()));
   setFocusPolicy(Qt::StrongFocus);
@@ -39,7 +31,7 @@ Frm_EyesGame::Frm_EyesGame() {
   surface_.setBackColor(platform::colorFromNumber(0xC0C0C0));
 
   const QCursor pieceCursor =
-      iconCursor(platform::pieceCursorPath(), platform::PieceCursorHotspot, Qt::OpenHandCursor);
+      platform::pictureCursor(platform::pieceCursorPath(), platform::PieceCursorHotspot, Qt::OpenHandCursor);
   for (int index : {0, 990}) {
     auto* box = new platform::PictureBox(this);
     box->setBackColor(platform::colorFromNumber(0x404040));
@@ -61,7 +53,8 @@ Frm_EyesGame::Frm_EyesGame() {
   Label1->setCursor(pieceCursor);
   Label1->hide();
   Label2 = new QLabel(this);
-  Label2->setCursor(iconCursor(platform::dragCursorPath(), platform::DragCursorHotspot, Qt::ClosedHandCursor));
+  Label2->setCursor(
+      platform::pictureCursor(platform::dragCursorPath(), platform::DragCursorHotspot, Qt::ClosedHandCursor));
   Label2->hide();
 
   using shell::MenuCommand;
@@ -245,18 +238,17 @@ void Frm_EyesGame::paintEvent(QPaintEvent*) {
 
   // The controls drawn on the surface lie under every child window.
   if (Imgbak.visible && !Imgbak.picture.isNull())
-    p.drawImage(shell::twipsRect(Imgbak.bounds.x(), Imgbak.bounds.y(), Imgbak.bounds.width(), Imgbak.bounds.height()),
+    p.drawImage(shell::twipsRect(Imgbak.bounds),
                 Imgbak.picture);
   for (const LineControl& line : Line1) {
     if (!line.visible) continue;
     p.setPen(QPen(line.color, 2));
-    p.drawLine(twipsToPixels(line.from.x()), twipsToPixels(line.from.y()), twipsToPixels(line.to.x()),
-               twipsToPixels(line.to.y()));
+    p.drawLine(shell::twipsPoint(line.from), shell::twipsPoint(line.to));
   }
   if (Shape1.visible) {
     p.setPen(QPen(Shape1.borderColor, 1));
     p.setBrush(Qt::NoBrush);
-    const QRect r = shell::twipsRect(Shape1.bounds.x(), Shape1.bounds.y(), Shape1.bounds.width(), Shape1.bounds.height());
+    const QRect r = shell::twipsRect(Shape1.bounds);
     p.drawRect(r.adjusted(0, 0, -1, -1));
   }
 }

@@ -182,14 +182,8 @@ void Frm_EyesGame::TurnBmp(PictureBox& src, PictureBox& dest) {
   const QImage& s = src.surface().image();
   if (s.isNull() || &src == &dest) return;
   // The destination takes the turned size, so no pixel lands outside it.
-  const QSize turned(s.height(), s.width());
-  if (dest.size() != turned || dest.surface().size() != turned) sizeBox(dest, turned);
-  QImage& d = dest.surface().image();
-  if (d.format() != s.format()) return;
-  const jigsaw::BitmapInfo srcInfo{s.width(), s.height(), static_cast<int>(s.bytesPerLine()), s.depth()};
-  const jigsaw::BitmapInfo dstInfo{d.width(), d.height(), static_cast<int>(d.bytesPerLine()), d.depth()};
-  jigsaw::TurnBits(srcInfo, {s.constBits(), static_cast<std::size_t>(s.sizeInBytes())}, dstInfo,
-                   {d.bits(), static_cast<std::size_t>(d.sizeInBytes())});
+  sizeBox(dest, QSize(s.height(), s.width()));
+  dest.surface().image() = jigsaw::quarterTurn(s);
   dest.update();
 }
 

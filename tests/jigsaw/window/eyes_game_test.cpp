@@ -171,7 +171,9 @@ TEST_F(EyesGameTest, FirstActivationFitsARandomPictureAndStartsTheClock) {
 TEST_F(EyesGameTest, ClockReachesTimeUpOnceAndThePauseToggleDoesNotRestartIt) {
   Frm_EyesGame& game = open();
   game.LblTime->setText("Time 9 9 9 8");
+  Peer::drag(game) = true;  // a piece held as the time runs out
   EXPECT_EQ(answerBox([&] { game.Timer1_Timer(); }, "OK"), "Time End ,Game Over!");
+  EXPECT_FALSE(Peer::drag(game)) << "time up drops the held piece";
   EXPECT_EQ(game.LblTime->text(), "Time 9 9 9 9");
   EXPECT_TRUE(Peer::timeUp(game));
   EXPECT_FALSE(game.Timer1->isActive());
@@ -563,3 +565,39 @@ TEST_F(EyesGameTest, ClosingDeletesScratchFilesUnloadsSideWindowsAndShowsTheLaun
 }
 
 }  // namespace
+
+TEST_F(EyesGameTest, EveryDrawOfTheRandomSourceReachesItsBuiltInPicture) {
+  // The picture is the whole part of ten draws: each tenth of [0, 1) gives its
+  // own picture, the very top of the range the last one.
+  FrmLogin& login = FormInstance<FrmLogin>::get();
+  const auto meanColour = [](const QImage& picture) {
+    return picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+  };
+  std::vector<QColor> means;
+  for (int k = 0; k < FrmLogin::PictureCount; ++k) means.push_back(meanColour(login.Image3(k)));
+  const auto shownPicture = [&](const Frm_EyesGame& game) {
+    const QColor mean = meanColour(game.Pic_show[990]->picture());
+    int best = -1, bestDistance = 1 << 30;
+    for (int k = 0; k < FrmLogin::PictureCount; ++k) {
+      const QColor& m = means[static_cast<std::size_t>(k)];
+      const int d = std::abs(m.red() - mean.red()) + std::abs(m.green() - mean.green()) +
+                    std::abs(m.blue() - mean.blue());
+      if (d < bestDistance) bestDistance = d, best = k;
+    }
+    return best;
+  };
+
+  Frm_EyesGame& game = open();
+  const struct {
+    double r;
+    int picture;
+  } cases[] = {{0.0, 0}, {0.0999, 0}, {0.1, 1}, {0.25, 2}, {0.35, 3}, {0.45, 4}, {0.55, 5},
+               {0.65, 6}, {0.75, 7}, {0.85, 8}, {0.9, 9}, {0.9999999999, 9}};
+  for (const auto& c : cases) {
+    platform::ScriptedRandom draws{{c.r}};
+    Peer::idle(game) = true;  // no new-game question
+    int start = 0;
+    game.PMenu(start);
+    EXPECT_EQ(shownPicture(game), c.picture) << c.r;
+  }
+}

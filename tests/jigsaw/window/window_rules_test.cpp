@@ -111,87 +111,49 @@ TEST(Commands, FunctionKeysAndToolbarIndexesRunTheirMenuCommands) {
 
 namespace {
 
-struct Bitmap {
-  BitmapInfo info;
-  std::vector<std::uint8_t> bits;
-};
+// The pixel formats a picture of the game can come in, by depth.
+const QImage::Format TurnFormats[] = {QImage::Format_Grayscale8, QImage::Format_RGB16, QImage::Format_RGB888,
+                                      QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied};
 
-// Pixel p of a picture w x h gets the bytes p*b+1 .. p*b+b (never 0, so untouched
-// bytes stand out).
-Bitmap numbered(int w, int h, int bitsPerPixel) {
-  Bitmap m;
-  m.info = turnedInfo({h, w, 0, bitsPerPixel});  // w x h, rows padded
-  m.bits.assign(static_cast<std::size_t>(m.info.bytesPerRow) * h, 0);
-  const int b = pixelBytes(bitsPerPixel);
+// Every pixel of a w x h picture its own value, so a misplaced pixel stands out.
+QImage numbered(int w, int h, QImage::Format format) {
+  QImage m(w, h, format);
+  const int bytes = m.depth() / 8;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      for (int i = 0; i < b; ++i)
-        m.bits[static_cast<std::size_t>(y * m.info.bytesPerRow + x * b + i)] =
-            static_cast<std::uint8_t>((y * w + x) * b + i + 1);
+      for (int i = 0; i < bytes; ++i) m.scanLine(y)[x * bytes + i] = static_cast<uchar>((y * w + x) * bytes + i + 1);
+  if (m.hasAlphaChannel())
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) m.setPixel(x, y, m.pixel(x, y) | 0xFF000000u);  // premultiplied stays valid
   return m;
-}
-
-Bitmap turned(const Bitmap& src, std::uint8_t fill = 0xEE) {
-  Bitmap d;
-  d.info = turnedInfo(src.info);
-  d.bits.assign(static_cast<std::size_t>(d.info.bytesPerRow) * d.info.height, fill);
-  EXPECT_TRUE(TurnBits(src.info, src.bits, d.info, d.bits));
-  return d;
-}
-
-std::uint8_t byteAt(const Bitmap& m, int x, int y, int i = 0) {
-  return m.bits[static_cast<std::size_t>(y * m.info.bytesPerRow + x * pixelBytes(m.info.bitsPerPixel) + i)];
 }
 
 }  // namespace
 
 TEST(TurnedCopies, TwoByThreeTurnsIntoThreeByTwo) {
-  for (int bits : {8, 16, 24, 32}) {
-    const Bitmap src = numbered(2, 3, bits);
-    const Bitmap dst = turned(src);
-    ASSERT_EQ(dst.info.width, 3);
-    ASSERT_EQ(dst.info.height, 2);
+  for (QImage::Format format : TurnFormats) {
+    const QImage src = numbered(2, 3, format);
+    const QImage dst = quarterTurn(src);
+    ASSERT_EQ(dst.size(), QSize(3, 2)) << format;
+    EXPECT_EQ(dst.format(), format);
     // The top row is the source's left column read from bottom to top.
-    for (int x = 0; x < 3; ++x) EXPECT_EQ(byteAt(dst, x, 0), byteAt(src, 0, 2 - x)) << bits;
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(dst.pixel(x, 0), src.pixel(0, 2 - x)) << format;
     // The right-hand column is the source's top row.
-    for (int y = 0; y < 2; ++y) EXPECT_EQ(byteAt(dst, 2, y), byteAt(src, y, 0)) << bits;
-    const int b = pixelBytes(bits);
-    EXPECT_EQ(byteAt(dst, 1, 1, b - 1), byteAt(src, 1, 1, b - 1)) << bits;
+    for (int y = 0; y < 2; ++y) EXPECT_EQ(dst.pixel(2, y), src.pixel(y, 0)) << format;
+    EXPECT_EQ(dst.pixel(1, 1), src.pixel(1, 1)) << format;
   }
 }
 
 TEST(TurnedCopies, FourTurnsGiveTheStartBackAtOddWidths) {
-  for (int bits : {8, 24, 32}) {
+  for (QImage::Format format : TurnFormats) {
     for (auto [w, h] : {std::pair{3, 1}, std::pair{5, 7}, std::pair{1, 1}, std::pair{7, 2}}) {
-      const Bitmap src = numbered(w, h, bits);
-      // 24-bit rows of odd width end in a padding byte that must not be touched.
-      Bitmap m = src;
-      for (int turn = 0; turn < 4; ++turn) m = turned(m, 0);
-      ASSERT_EQ(m.info.width, w);
-      ASSERT_EQ(m.bits, src.bits) << bits << " " << w << "x" << h;
+      const QImage src = numbered(w, h, format);
+      QImage m = src;
+      for (int turn = 0; turn < 4; ++turn) m = quarterTurn(m);
+      ASSERT_EQ(m.size(), src.size());
+      EXPECT_EQ(m, src) << format << " " << w << "x" << h;
     }
   }
-  EXPECT_EQ(turnedInfo({1, 3, 0, 24}).bytesPerRow, 10);
 }
 
-TEST(TurnedCopies, NothingIsCopiedWithoutRoomOrBelowOneBytePerPixel) {
-  const Bitmap src = numbered(4, 2, 32);
-  Bitmap small;
-  small.info = {2, 3, 8, 32};  // one row short of the turned 2 x 4
-  small.bits.assign(24, 0xEE);
-  EXPECT_FALSE(TurnBits(src.info, src.bits, small.info, small.bits));
-  EXPECT_EQ(small.bits, std::vector<std::uint8_t>(24, 0xEE));
-
-  // A buffer that is shorter than its description says.
-  Bitmap lying = turned(src);
-  lying.bits.resize(lying.bits.size() - 1);
-  EXPECT_FALSE(TurnBits(src.info, src.bits, lying.info, lying.bits));
-
-  // Four bits per pixel give no whole byte: each copy keeps what it held.
-  const BitmapInfo nibbles{4, 2, 2, 4};
-  std::vector<std::uint8_t> from(4, 0x12), to(4, 0xEE);
-  EXPECT_EQ(pixelBytes(4), 0);
-  EXPECT_EQ(pixelBytes(1), 0);
-  EXPECT_FALSE(TurnBits(nibbles, from, turnedInfo(nibbles), to));
-  EXPECT_EQ(to, std::vector<std::uint8_t>(4, 0xEE));
-}
+TEST(TurnedCopies, ANullPictureTurnsIntoNothing) { EXPECT_TRUE(quarterTurn(QImage()).isNull()); }
