@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "jigsaw/window/open_jigsaw_game.h"
+#include "logic/window/open_logic_game.h"
 #include "platform/dialogs.h"
 #include "platform/form_instance.h"
 #include "platform/strings.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   platform::loadStandardTranslations();
 
   FrmLogin::setGameOpener(0, OpenJigsawGame);
+  FrmLogin::setGameOpener(1, OpenLogicGame);
 
   FrmLogin& login = platform::FormInstance<FrmLogin>::get();
   // Centred by its frame and kept on a screen smaller than itself.

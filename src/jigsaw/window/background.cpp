@@ -1,8 +1,5 @@
 // Settings application, the sound writer, and the background with the board
 // decoration of the running game.
-#include <QImageReader>
-#include <QPainter>
-
 #include "jigsaw/window/frm_eyes_game.h"
 #include "platform/assets.h"
 #include "platform/colors.h"
@@ -18,32 +15,10 @@ namespace {
 
 constexpr int TemplateBackColor = 0x404040;
 
-// The tile as the scratch box shows it: its picture on the template's dark grey.
-// Null when the file is missing, empty, unreadable or beyond the reader's
-// allocation limit.
-QImage loadTile(const QString& path) {
-  QImageReader reader(path);
-  QImage tile = reader.read();
-  if (tile.isNull() || tile.width() <= 0 || tile.height() <= 0) return {};
-  if (!tile.hasAlphaChannel()) return tile.convertToFormat(QImage::Format_RGB32);
-  QImage opaque(tile.size(), QImage::Format_RGB32);
-  opaque.fill(platform::colorFromNumber(TemplateBackColor));
-  QPainter(&opaque).drawImage(0, 0, tile);
-  return opaque;
-}
-
-// Frame bitmaps and canvas are built in; they never change while the program runs.
-const QImage& builtIn(const QString& path) {
-  static std::map<QString, QImage> cache;
-  auto it = cache.find(path);
-  if (it == cache.end()) it = cache.emplace(path, QImage(path)).first;
-  return it->second;
-}
-
 }  // namespace
 
 void Frm_EyesGame::Setset() {
-  SetStr = Modmain::Getset(1);
+  SetStr = Modmain::Getset(shell::gameNumber(shell::Game::Jigsaw));
   QPalette palette = LblTime->palette();
   palette.setColor(QPalette::WindowText, platform::colorFromNumber(Modmain::keyColour(SetStr)));
   LblTime->setPalette(palette);
@@ -51,9 +26,7 @@ void Frm_EyesGame::Setset() {
 }
 
 void Frm_EyesGame::mnu_sound_Click() {
-  if (auto line = Modmain::WriteSoundToggle(1, SetStr)) SetStr = *line;
-  setSoundCaption(Modmain::keyValue(SetStr, 'S') != 0 ? QStringLiteral("Close Sound")
-                                                      : QStringLiteral("Open Sound"));
+  menu_->setSoundCaption(shell::switchSound(shell::Game::Jigsaw, SetStr));
 }
 
 void Frm_EyesGame::DrawBackground() {
@@ -66,22 +39,7 @@ void Frm_EyesGame::DrawBackground() {
 }
 
 void Frm_EyesGame::tileBackground() {
-  // Without the old picture the surface is no longer shared and is drawn in place.
-  surface_.setPicture(QImage());
-  surface_.resize(size());
-  QImage& image = surface_.image();
-  if (image.isNull()) return;
-  const QImage tile = loadTile(Modmain::appFile(QStringLiteral("bakdatae")));
-  {
-    QPainter p(&image);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    // Copies of the tile from the top-left corner on, one column and row past the edge.
-    if (tile.isNull())
-      p.fillRect(image.rect(), platform::colorFromNumber(TemplateBackColor));
-    else
-      p.fillRect(image.rect(), QBrush(tile));
-  }
-  surface_.keepAsPicture();
+  shell::tileBackground(surface_, size(), shell::Game::Jigsaw, platform::colorFromNumber(TemplateBackColor));
 }
 
 void Frm_EyesGame::decorateBoard() {
@@ -104,13 +62,13 @@ void Frm_EyesGame::decorateBoard() {
       {105, {L + SW, T + SH, 150, 150}},      {107, {L - 150, T + SH, 150, 150}},
   };
   for (const auto& part : frame) {
-    const QImage& bitmap = builtIn(platform::frameBitmapPath(part.id));
+    const QImage& bitmap = shell::builtInImage(platform::frameBitmapPath(part.id));
     surface_.paintPicture(bitmap, shell::twipsRect(part.twips),
                           bitmap.rect());
   }
 
   Imgbak.bounds = QRect(L - 10, T - 10, SW + 10, SH + 10);
-  Imgbak.picture = builtIn(platform::boardCanvasPath());
+  Imgbak.picture = shell::builtInImage(platform::boardCanvasPath());
 
   Pic_show.unload(PieceNum + 1);
   PictureBox* shadow = Pic_show.load(PieceNum + 1, this);

@@ -17,6 +17,8 @@
 #include "platform/control_array.h"
 #include "platform/drawing_surface.h"
 #include "platform/picture_box.h"
+#include "shell/game_menu.h"
+#include "shell/game_services.h"
 #include "shell/game_window.h"
 
 class Mmedia;
@@ -144,9 +146,7 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   friend struct EyesGamePeer;  // tests
 
   void Form_Unload();
-  void allowForFrame();
   void SetCaptions();
-  void setSoundCaption(const QString& caption);
 
   // Game flow.
   void OpenPic();
@@ -168,8 +168,6 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   void tileBackground();
   void decorateBoard();
   void drawTargetOutline();
-
-  void runCommand(int command);
 
   // Side windows: toolbar, preview, background dialog, about box, help.
   void showSideWindows();
@@ -195,7 +193,7 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   std::unique_ptr<Mmedia> mmLogin;
   int CutMode = 0;
 
-  bool frameKnown_ = false;  // the window's frame has been allowed for
-  QString soundCaption_;
+  shell::ScreenCover screen_;
+  std::unique_ptr<shell::GameMenu> menu_;
   platform::DrawingSurface surface_;
 };

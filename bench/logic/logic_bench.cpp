@@ -1,0 +1,103 @@
+// The logic game on a 1920 x 1080 screen, offscreen: a game of 10 x 10 tiles
+// started (cut, numbered, framed, shuffled, shown), and one slide with its
+// repaint and solved test.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "logic/window/frm_logic_game.h"
+#include "platform/form_instance.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "shell/frm_login.h"
+#include "shell/modmain.h"
+
+struct LogicGamePeer {
+  static void startGame(Frm_LogicGame& g) { g.StartGame(); }
+  static logic::TileBoard& board(Frm_LogicGame& g) { return g.board_; }
+  static void fixPlayArea(Frm_LogicGame& g) { g.fixPlayArea(); }
+};
+
+namespace {
+
+struct Fixture {
+  QTemporaryDir dir;
+  platform::RecordingSoundBackend sound;
+  // Level digit 7 (N = 10) at every read, picture 9 (600 x 450, shown twice
+  // as large), blank 90.
+  platform::ScriptedRandom script{{0.9}};
+  Frm_LogicGame* game = nullptr;
+
+  explicit Fixture(const char* line) {
+    Modmain::setAppPath(dir.path());
+    QFile settings(dir.filePath("fav.dll"));
+    if (settings.open(QIODevice::WriteOnly)) settings.write(QByteArray(line) + "\r\n");
+    settings.close();
+    platform::FormInstance<FrmLogin>::get();
+    game = &platform::FormInstance<Frm_LogicGame>::get();
+    game->resize(1919, 1040);  // a 1920 x 1080 screen less the window's margins
+    LogicGamePeer::fixPlayArea(*game);
+    game->show();
+    game->Form_Activate();
+    QApplication::processEvents();
+  }
+  ~Fixture() {
+    delete platform::FormInstance<Frm_LogicGame>::peek();
+    delete platform::FormInstance<FrmLogin>::peek();
+    QApplication::processEvents();
+    Modmain::setAppPath({});
+  }
+};
+
+// Between two games the event loop runs: tiles unloaded by the last game go.
+void settle(benchmark::State& state) {
+  state.PauseTiming();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  state.ResumeTiming();
+}
+
+void BM_StartGame(benchmark::State& state) {
+  Fixture f("G0,BF0132768,D7,M1,L1,K1,S1,");
+  for (auto _ : state) {
+    LogicGamePeer::startGame(*f.game);
+    f.game->repaint();
+    settle(state);
+  }
+  const logic::TwipsRect& picture = f.game->Img_pic->twipsRect();
+  state.SetLabel(std::to_string(f.game->board().tileCount()) + " tiles over " + std::to_string(int(picture.width / 15)) +
+                 " x " + std::to_string(int(picture.height / 15)) + " pixels, numbered and framed");
+}
+BENCHMARK(BM_StartGame)->Unit(benchmark::kMillisecond);
+
+// One tile beside the blank slides into it and back, click after click.
+void BM_Slide(benchmark::State& state) {
+  Fixture f("G0,BF0132768,D7,M1,L1,K1,S1,");
+  logic::TileBoard& board = LogicGamePeer::board(*f.game);
+  int mover = 0;
+  for (int i = 1; i <= board.tileCount() && !mover; ++i) {
+    const int dr = board.rowOf(i) - board.rowOf(board.blankIndex());
+    const int dc = board.columnOf(i) - board.columnOf(board.blankIndex());
+    if (std::abs(dr) + std::abs(dc) == 1) mover = i;
+  }
+  for (auto _ : state) {
+    f.game->Pic_show_Click(mover);
+    QApplication::processEvents();  // the areas the two tiles left and took are repainted
+  }
+  state.SetLabel("10 x 10 board, one tile to and fro");
+}
+BENCHMARK(BM_Slide)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,40 @@
+// The settings line applied: colours, background, tile numbers and frames.
+#include "logic/rules/tile_rules.h"
+#include "logic/window/frm_logic_game.h"
+#include "platform/colors.h"
+#include "shell/modmain.h"
+
+void Frm_LogicGame::Setset() { applySettings(true); }
+
+void Frm_LogicGame::applySettings(bool decorateTiles) {
+  SetStr = Modmain::Getset(shell::gameNumber(shell::Game::Logic));
+  // A colour number out of range leaves the colours as they were.
+  const std::int32_t colour = Modmain::keyColour(SetStr);
+  if (colour >= 0 && colour <= platform::MaxColorNumber) backColour_ = colour;
+  for (QLabel* label : {LblTime, Lblstep}) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, platform::colorFromNumber(backColour_));
+    label->setPalette(palette);
+  }
+  DrawBackground();
+  if (!decorateTiles) return;
+
+  const bool numbers = logic::numbersWhenApplied(shell::keyRawValue(SetStr, 'L'));
+  const bool frames = logic::framesWhenApplied(shell::keyRawValue(SetStr, 'K'));
+  for (int i = 1; i <= GridSize * GridSize; ++i) {
+    platform::PictureBox* tile = Pic_show[i];
+    if (!tile) continue;
+    tile->cls();
+    if (numbers) setNumberFont(*tile);
+    decorateTile(*tile, i, numbers, frames);
+  }
+}
+
+// The window shows its background colour; the tile file and the picture's
+// frame come with the background of the finished game.
+void Frm_LogicGame::DrawBackground() {
+  surface_.setBackColor(platform::colorFromNumber(backColour_));
+  surface_.resize(size());
+  surface_.setPicture(QImage());  // clears to the colour
+  update();
+}

@@ -1,0 +1,158 @@
+#pragma once
+// The logic window as a player meets it: opened the way the launcher opens it,
+// in a program folder of its own, with a silent sound backend and a scripted
+// random source.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+#include <vector>
+
+#include "logic/window/frm_logic_game.h"
+#include "logic/window/open_logic_game.h"
+#include "platform/form_instance.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "platform/units.h"
+#include "shell/frm_login.h"
+#include "support/app_folder.h"
+#include "support/ui_helpers.h"
+
+// The window's private form variables, as the tests look at them.
+struct LogicGamePeer {
+  static bool& idle(Frm_LogicGame& g) { return g.blnIdle; }
+  static bool& pause(Frm_LogicGame& g) { return g.blnPause; }
+  static bool& timeUp(Frm_LogicGame& g) { return g.blnTimeUp; }
+  static const QString& setStr(const Frm_LogicGame& g) { return g.SetStr; }
+  static int gridSize(const Frm_LogicGame& g) { return g.GridSize; }
+  static logic::PlayArea area(const Frm_LogicGame& g) {
+    return {g.AreaLeft, g.AreaTop, g.AreaWidth, g.AreaHeight};
+  }
+  static void setArea(Frm_LogicGame& g, const logic::PlayArea& a) {
+    g.AreaLeft = a.left;
+    g.AreaTop = a.top;
+    g.AreaWidth = a.width;
+    g.AreaHeight = a.height;
+  }
+  static logic::TileBoard& board(Frm_LogicGame& g) { return g.board_; }
+  // Moves tile i on the board and on the window.
+  static void put(Frm_LogicGame& g, int i, int homeOf) {
+    g.board_.setPlace(i, {g.board_.homeX(homeOf), g.board_.homeY(homeOf)});
+    g.placeTile(i);
+  }
+  static void newGame(Frm_LogicGame& g) { g.NewGame(); }
+};
+
+class LogicGameTest : public AppFolderTest {
+ protected:
+  using Peer = LogicGamePeer;
+
+  void SetUp() override {
+    AppFolderTest::SetUp();
+    // The launcher stays loaded while a game runs; its own start jingle draws
+    // before any scripted number.
+    platform::FormInstance<FrmLogin>::get();
+    // Draws in order at load: the level digit (when a settings file exists),
+    // the jingle; at a new game: the picture (800 x 600), the level digit (1:
+    // N = 4), the blank (8 of 16).
+    scriptDraws({0.15, 0.15, 0.15, 0.15, 0.5});
+  }
+
+  void scriptDraws(std::vector<double> values) {
+    script.reset();
+    script.emplace(std::move(values));
+  }
+
+  void TearDown() override {
+    if (Frm_LogicGame* game = platform::FormInstance<Frm_LogicGame>::peek()) game->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete platform::FormInstance<Frm_LogicGame>::peek();
+    delete platform::FormInstance<FrmLogin>::peek();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppFolderTest::TearDown();
+  }
+
+  QString path(const QString& name) const { return dir.filePath(name); }
+
+  void writeFile(const QString& name, const QByteArray& bytes) {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+
+  // Loaded but not shown, so no game starts behind the test's back.
+  Frm_LogicGame& load() { return platform::FormInstance<Frm_LogicGame>::get(); }
+
+  // The way the launcher opens it, with the first game started.
+  Frm_LogicGame& open() {
+    auto* game = static_cast<Frm_LogicGame*>(OpenLogicGame());
+    game->Form_Activate();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(game));
+    return *game;
+  }
+
+  static platform::PictureBox* tile(const Frm_LogicGame& g, int i) { return g.Pic_show[i]; }
+
+  // Clicks through the window system, so the tile under the pointer takes it.
+  static void clickTile(const Frm_LogicGame& g, int i, Qt::MouseButton button = Qt::LeftButton) {
+    platform::PictureBox* t = tile(g, i);
+    ASSERT_TRUE(t && t->isVisible()) << i;
+    testing_ui::mouseClickAt(t, t->rect().center(), button);
+  }
+
+  static void press(Frm_LogicGame& g, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                    bool autoRepeat = false) {
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+    QApplication::sendEvent(&g, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, QString(), autoRepeat);
+    QApplication::sendEvent(&g, &up);
+  }
+
+  // The tile standing in home cell `cell`, by its place on the window.
+  static int tileInCell(Frm_LogicGame& g, int cell) {
+    logic::TileBoard& b = Peer::board(g);
+    for (int i = 1; i <= b.tileCount(); ++i)
+      if (b.rowOf(i) * b.gridSize() + b.columnOf(i) == cell - 1) return i;
+    return 0;
+  }
+
+  // A neighbour of the blank on the board, 0 when none in that direction.
+  static int neighbour(Frm_LogicGame& g, int dRow, int dColumn) {
+    logic::TileBoard& b = Peer::board(g);
+    const int n = b.gridSize();
+    const int r = b.rowOf(b.blankIndex()) + dRow;
+    const int c = b.columnOf(b.blankIndex()) + dColumn;
+    if (r < 0 || r >= n || c < 0 || c >= n) return 0;
+    return tileInCell(g, r * n + c + 1);
+  }
+
+  static QPoint pixelPlace(Frm_LogicGame& g, int i) {
+    const logic::TileBoard& b = Peer::board(g);
+    return logic::pixelRect({b.place(i).left, b.place(i).top, b.tileW(), b.tileH()}).topLeft();
+  }
+
+  // Runs action, answers its message box with `button` and returns the box's text.
+  static QString answerBox(const std::function<void()>& action, const QString& button) {
+    QString text;
+    const bool shown = testing_ui::answerNextModal(action, [&](QWidget* modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) text = box->text();
+      testing_ui::pressButton(modal, button);
+    });
+    return shown ? text : QStringLiteral("<no box>");
+  }
+
+  int moveSounds() const {
+    int count = 0;
+    for (const QString& entry : sound.log())
+      if (entry.startsWith("playSoundOnce " + path("sound/move"))) ++count;
+    return count;
+  }
+
+  platform::RecordingSoundBackend sound;
+  std::optional<platform::ScriptedRandom> script;
+};
