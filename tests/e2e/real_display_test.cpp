@@ -19,6 +19,7 @@ constexpr QPoint JigsawButton(16 + 30, 24 + 20);
 constexpr QPoint LogicButton(16 + 30, 167 + 20);
 constexpr QPoint ExitButton(459 + 20, 343 + 8);
 constexpr QPoint ColorCancel(412 + 38, 350 + 14);
+constexpr QPoint ColorOk(323 + 38, 350 + 14);
 const QString JigsawTitle = "Quorva Jigsaw Puzzle";
 const QString LogicTitle = "Quorva Logic Puzzle";
 
@@ -65,12 +66,13 @@ class RealDisplay : public ::testing::Test {
  protected:
   // Starts the game in a program folder holding `settings` (none when null) and
   // the built background tiles.
-  void start(XSession& x, const QByteArray& settings = Settings) {
+  void start(XSession& x, const QByteArray& settings = Settings,
+             XSession::Folder folder = XSession::Folder::Writable) {
     ASSERT_TRUE(x.error().isEmpty()) << x.error().toStdString();
     const QDir built = QFileInfo(qEnvironmentVariable("QUORVA_GAME")).dir();
     for (const char* tile : {"bakdatal", "bakdatae"}) QFile::copy(built.filePath(tile), x.programFile(tile));
     if (!settings.isNull()) writeFile(x.programFile("fav.dll"), settings);
-    ASSERT_TRUE(x.startGame());
+    ASSERT_TRUE(x.startGame(folder));
   }
 
   // Opens the jigsaw from the launcher and waits for its first game with its
@@ -231,6 +233,25 @@ TEST_F(RealDisplay, ASmallScreenAndAHostileProgramFolderStillPlay) {
 
   exitProgram(x, launcher);
   EXPECT_TRUE(QFileInfo(x.programFile("fav.dll")).isDir()) << "nothing replaced the player's file";
+}
+
+TEST_F(RealDisplay, AReadOnlyProgramFolderPlaysAndLosesNothing) {
+  XSession x({});
+  start(x, Settings, XSession::Folder::ReadOnly);
+  const QByteArray tile = readFile(x.programFile("bakdatae"));
+  const TopWindow launcher = waitForLauncher(x);
+  openJigsaw(x, launcher);
+  x.key("F6");  // the sound switch cannot write
+  x.key("F4");
+  const auto dialog = x.waitForWindow("Color");
+  ASSERT_TRUE(dialog);
+  x.click(dialog->client.topLeft() + ColorOk);  // nor can the tile be saved
+  EXPECT_TRUE(x.waitForWindowGone("Color"));
+  EXPECT_TRUE(x.gameRunning());
+  closeGame(x, JigsawTitle, launcher);
+  exitProgram(x, launcher);
+  EXPECT_EQ(readFile(x.programFile("fav.dll")), Settings);
+  EXPECT_EQ(readFile(x.programFile("bakdatae")), tile);
 }
 
 }  // namespace

@@ -159,11 +159,12 @@ XSession::~XSession() {
   };
   stop(game_);
   stop(wm_);
+  QFile::setPermissions(programFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   if (display_) XCloseDisplay(display_);
   stop(xvfb_);
 }
 
-bool XSession::startGame() {
+bool XSession::startGame(Folder folder) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("DISPLAY", displayName_);
   env.insert("QT_QPA_PLATFORM", "xcb");
@@ -174,7 +175,16 @@ bool XSession::startGame() {
   game_.setWorkingDirectory(programFolder());
   game_.setProcessChannelMode(QProcess::MergedChannels);
   game_.setStandardOutputFile(programFile("game.log"));
-  game_.start(programFile("quorva"), {});
+  if (folder == Folder::Writable) {
+    game_.start(programFile("quorva"), {});
+  } else if (geteuid() == 0) {
+    game_.start("unshare", {"--mount", "sh", "-c",
+                            R"(mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$0/quorva")",
+                            programFolder()});
+  } else {
+    QFile::setPermissions(programFolder(), QFile::ReadOwner | QFile::ExeOwner);
+    game_.start(programFile("quorva"), {});
+  }
   return game_.waitForStarted(5000);
 }
 

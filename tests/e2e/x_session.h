@@ -29,6 +29,9 @@ class XSession {
     QSize screen{1920, 1080};
     bool windowManager = false;
   };
+
+  // How the game sees its program folder.
+  enum class Folder { Writable, ReadOnly };
   explicit XSession(const Options& options);
   ~XSession();
   XSession(const XSession&) = delete;
@@ -42,8 +45,10 @@ class XSession {
   QString programFolder() const { return folder_.path(); }
   QString programFile(const QString& name) const { return folder_.filePath(name); }
 
-  // Starts the game; false when it could not be started.
-  bool startGame();
+  // Starts the game; false when it could not be started. A read-only folder is a
+  // read-only mount of it in a mount namespace of the game's own (a plain
+  // permission would not stop root), or, for other users, its permissions.
+  bool startGame(Folder folder = Folder::Writable);
   bool gameRunning() const;
   // Waits for the game to end by itself; its exit code, nullopt on timeout.
   std::optional<int> waitForGameExit(int timeoutMs = 5000);
