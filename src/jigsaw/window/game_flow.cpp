@@ -98,8 +98,7 @@ void Frm_EyesGame::StartGame() {
   blnIdle = false;
 
   for (int index = 1; index <= PieceNum + 1; ++index) Pic_show.unload(index);
-  PieceNum = 0;
-  Pieces.assign(1, jigsaw::Piece{});
+  model_.newCut(whole->size());
 
   CutMode = Modmain::keyValue(SetStr, 'M');
   if (CutMode == 1)
@@ -143,11 +142,8 @@ void Frm_EyesGame::CutPic() {
   SetNearList(code);
 }
 
-// The piece builders arrive with the pieces; until then a game has no pieces.
-void Frm_EyesGame::CutShapes() {}                 // shape pieces per cell, then the board
-void Frm_EyesGame::MakePieces(std::string&) {}    // piece windows from the layout descriptor
-void Frm_EyesGame::SetNearList(int) {}            // neighbour lists of the new pieces
-void Frm_EyesGame::ScatterPieces() {}             // random places and turns
+// The shape cut arrives with the shape catalogue; until then it cuts no pieces.
+void Frm_EyesGame::CutShapes() {}
 
 void Frm_EyesGame::MakeTurnPics() {
   int barTwips = 500;

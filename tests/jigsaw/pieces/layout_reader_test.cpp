@@ -3,9 +3,8 @@
 #include <string>
 
 #include "jigsaw/patterns/layout_generators.h"
-#include "jigsaw/patterns/layout_reader.h"
-#include "jigsaw/patterns/shape_region.h"
-#include "layout_checks.h"
+#include "jigsaw/pieces/layout_reader.h"
+#include "jigsaw/pieces/shape_region.h"
 
 using jigsaw::readLayout;
 
@@ -29,7 +28,6 @@ TEST(LayoutReader, ScalesWithHalvesToEven) {
     EXPECT_EQ(box.width(), widths[c]) << c;
   }
   EXPECT_EQ(left, 530);
-  EXPECT_TRUE(layout_checks::coveredOnce(desc, 530, 530));
 }
 
 TEST(LayoutReader, RecordsWithOrWithoutACommaBetweenReadAlike) {

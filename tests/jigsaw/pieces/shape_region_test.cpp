@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "jigsaw/patterns/shape_region.h"
+#include "jigsaw/pieces/shape_region.h"
 #include "platform/regions.h"
 
 using jigsaw::pointCount;
