@@ -149,7 +149,8 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  friend struct EyesGamePeer;  // tests
+  friend struct EyesGamePeer;      // tests
+  friend struct PieceWindowsPeer;  // tests
 
   void Form_Unload();
   void allowForFrame();

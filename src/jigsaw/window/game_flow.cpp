@@ -88,6 +88,9 @@ void Frm_EyesGame::StartGame() {
   }
 
   setCursor(Qt::WaitCursor);
+  // Up to a hundred piece windows come and go: the window is repainted once at
+  // the end rather than once per piece.
+  setUpdatesEnabled(false);
   Pic_show[0]->hide();
   Imgbak.visible = false;
   // A piece held while the new game starts belongs to the old one.
@@ -127,6 +130,7 @@ void Frm_EyesGame::StartGame() {
   refreshPreview();
   blnTimeUp = false;
   LblTimeEnd->hide();
+  setUpdatesEnabled(true);
   unsetCursor();
 }
 
