@@ -83,7 +83,8 @@ void BM_StartGameLargestCut(benchmark::State& state) {
     benchmark::DoNotOptimize(f.game->surface().image().constBits());
     settle(state);
   }
-  state.SetLabel(std::to_string(f.game->model().PieceNum) + " pieces" + (paint ? ", first frame painted" : ""));
+  state.SetLabel(std::to_string(f.game->model().PieceNum) + " pieces" +
+                 (paint ? ", first frame painted" : ""));
 }
 BENCHMARK(BM_StartGameLargestCut)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -142,7 +143,8 @@ void BM_ModelTurnGroup(benchmark::State& state) {
   model.addLayout(desc);
   QRegion group;
   for (int m = 1; m <= 30; ++m) {
-    group |= jigsaw::shapeRegion(model.Pieces[static_cast<std::size_t>(m)].Shape, model.Pieces[static_cast<std::size_t>(m)].Pts);
+    group |= jigsaw::shapeRegion(model.Pieces[static_cast<std::size_t>(m)].Shape,
+                                 model.Pieces[static_cast<std::size_t>(m)].Pts);
     if (m > 1) model.Pieces[1].Name += model.Pieces[static_cast<std::size_t>(m)].Name;
   }
   model.Pieces[1].Left = group.boundingRect().left();

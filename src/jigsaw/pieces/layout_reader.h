@@ -14,9 +14,9 @@ struct LayoutRecord {
 };
 
 struct Layout {
-  int width = 0;   // design units
+  int width = 0;  // design units
   int height = 0;
-  int count = 0;   // pieces named by the header, at most maxRecords
+  int count = 0;  // pieces named by the header, at most maxRecords
   std::vector<LayoutRecord> records;
 };
 

@@ -187,7 +187,9 @@ std::vector<int> walkList(std::string_view list) {
   return pieces;
 }
 
-bool hasToken(std::string_view list, int piece) { return list.find(nearToken(piece)) != std::string_view::npos; }
+bool hasToken(std::string_view list, int piece) {
+  return list.find(nearToken(piece)) != std::string_view::npos;
+}
 
 std::string replaceToken(std::string_view list, int from, int to) {
   const std::string old = nearToken(from);

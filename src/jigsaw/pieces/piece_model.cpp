@@ -38,7 +38,8 @@ std::vector<BuiltPiece> PieceModel::addLayout(std::string_view desc) {
     piece.Name = "P" + platform::decimalText(k);
     Pieces[static_cast<std::size_t>(k)] = std::move(piece);
     windows[static_cast<std::size_t>(k)] = {QPoint(), QSize(box.width(), box.height())};
-    built.push_back({k, QRect(box.left, box.top, box.width(), box.height()), region.translated(-box.left, -box.top)});
+    built.push_back(
+        {k, QRect(box.left, box.top, box.width(), box.height()), region.translated(-box.left, -box.top)});
   }
   return built;
 }

@@ -17,7 +17,8 @@ QPoint clamped(QPoint p) {
 
 QRegion primitiveRegion(const Primitive& primitive, const std::vector<QPoint>& pts) {
   const std::vector<QPoint> points = primitivePoints(primitive, pts);
-  if (primitive.letter == 'A') return platform::rectRegion(points[0].x(), points[0].y(), points[1].x(), points[1].y());
+  if (primitive.letter == 'A')
+    return platform::rectRegion(points[0].x(), points[0].y(), points[1].x(), points[1].y());
   if (primitive.letter == 'B')
     return platform::ellipseRegion(points[0].x(), points[0].y(), points[1].x(), points[1].y());
   return platform::polygonRegion(points);
@@ -56,8 +57,11 @@ std::vector<ShapeStep> shapeSteps(std::string_view shape, int first) {
 
 std::vector<QPoint> primitivePoints(const Primitive& primitive, const std::vector<QPoint>& pts) {
   const auto size = static_cast<long long>(pts.size());
-  auto pt = [&](long long i) { return i >= 0 && i < size ? clamped(pts[static_cast<std::size_t>(i)]) : QPoint(); };
-  if (primitive.letter == 'A' || primitive.letter == 'B') return {pt(primitive.first), pt(primitive.first + 1)};
+  auto pt = [&](long long i) {
+    return i >= 0 && i < size ? clamped(pts[static_cast<std::size_t>(i)]) : QPoint();
+  };
+  if (primitive.letter == 'A' || primitive.letter == 'B')
+    return {pt(primitive.first), pt(primitive.first + 1)};
   std::vector<QPoint> ring;
   const long long from = std::max(primitive.first, 0LL);
   const long long to = std::min(primitive.first + std::max(primitive.count, 0), size);
