@@ -79,12 +79,17 @@ void BM_StartGameLargestCut(benchmark::State& state) {
   const bool paint = state.range(0) != 0;
   for (auto _ : state) {
     Peer::startGame(*f.game);
-    if (paint) f.game->repaint();
+    // The event loop's turn after the game starts: the old pieces go and the
+    // first frame of the new game is painted.
+    if (paint) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QApplication::processEvents();
+    }
     benchmark::DoNotOptimize(f.game->surface().image().constBits());
     settle(state);
   }
   state.SetLabel(std::to_string(f.game->model().PieceNum) + " pieces" +
-                 (paint ? ", first frame painted" : ""));
+                 (paint ? ", then the event loop paints the first frame" : ""));
 }
 BENCHMARK(BM_StartGameLargestCut)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

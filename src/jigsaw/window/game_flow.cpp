@@ -88,8 +88,8 @@ void Frm_EyesGame::StartGame() {
   }
 
   setCursor(Qt::WaitCursor);
-  // Up to a hundred piece windows come, go, turn and move: none of that is
-  // repainted until the new pieces are shown.
+  // Up to a hundred piece windows come, go, turn and move: the window is
+  // repainted once, when the game is ready, rather than after each of them.
   setUpdatesEnabled(false);
   Pic_show[0]->hide();
   Imgbak.visible = false;
@@ -113,9 +113,6 @@ void Frm_EyesGame::StartGame() {
   if (blnRotate) MakeTurnPics();
   ScatterPieces();
 
-  // Back on before the pieces show, so that each is repainted with the window
-  // rather than queued for a repaint of its own.
-  setUpdatesEnabled(true);
   for (int index = 1; index <= PieceNum; ++index)
     if (PictureBox* piece = Pic_show[index]) piece->show();
   Pic_show[0]->hide();
@@ -133,6 +130,7 @@ void Frm_EyesGame::StartGame() {
   refreshPreview();
   blnTimeUp = false;
   LblTimeEnd->hide();
+  setUpdatesEnabled(true);
   unsetCursor();
 }
 

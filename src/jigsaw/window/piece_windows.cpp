@@ -22,6 +22,9 @@ void Frm_EyesGame::MakePieces(std::string& desc) {
     jigsaw::orOutline(picture, Pieces[static_cast<std::size_t>(built.index)], built.box);
     piece->paintPicture(picture, QRect(QPoint(), built.box.size()), built.box);
     piece->setWindowRegion(built.region);
+    // Not opaque to the repaint: cutting the masks of a hundred pieces out of the
+    // window's own repaint costs far more than painting the window under them.
+    piece->setAttribute(Qt::WA_OpaquePaintEvent, false);
   }
   whole->update();
 }
