@@ -190,6 +190,8 @@ bool XSession::startGame(Folder folder) {
 
 bool XSession::gameRunning() const { return game_.state() == QProcess::Running; }
 
+qint64 XSession::gameProcessId() const { return game_.processId(); }
+
 std::optional<int> XSession::waitForGameExit(int timeoutMs) {
   if (!game_.waitForFinished(timeoutMs)) return std::nullopt;
   return game_.exitStatus() == QProcess::NormalExit ? game_.exitCode() : -1;
@@ -239,14 +241,14 @@ void XSession::moveTo(QPoint p) {
   settle(30);
 }
 
-void XSession::click(QPoint p, int button) {
+void XSession::click(QPoint p, int button, int settleMs) {
   moveTo(p);
   XTestFakeButtonEvent(display_, static_cast<unsigned>(button), True, CurrentTime);
   XFlush(display_);
   settle(40);
   XTestFakeButtonEvent(display_, static_cast<unsigned>(button), False, CurrentTime);
   XFlush(display_);
-  settle();
+  settle(settleMs);
 }
 
 void XSession::drag(QPoint from, QPoint to, int button) {
