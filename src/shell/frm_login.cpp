@@ -10,6 +10,7 @@
 #include "platform/assets.h"
 #include "platform/colors.h"
 #include "platform/form_instance.h"
+#include "platform/trace.h"
 #include "platform/units.h"
 #include "shell/form_events.h"
 #include "shell/mmedia.h"
@@ -164,7 +165,10 @@ void FrmLogin::closeEvent(QCloseEvent* event) {
 void FrmLogin::paintEvent(QPaintEvent*) {
   // The jingle starts once the launcher is on screen: setting up the sound
   // output can take a while, and the window should not wait for it.
-  if (!jinglePlayed_) QTimer::singleShot(0, this, &FrmLogin::playJingleOnce);
+  if (!jinglePlayed_) {
+    platform::trace("launcher painted");
+    QTimer::singleShot(0, this, &FrmLogin::playJingleOnce);
+  }
   QPainter p(this);
   p.fillRect(rect(), platform::colorFromNumber(0xFF8080));
   if (!background_.isNull()) p.drawPixmap(0, 0, background_);

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   clock.start();
   x.startGame();
   const QRect launcherArea(1920 / 2 - 300, 1080 / 2 - 190, 600, 380);
-  while (coveredShare(x.screenshot(), launcherArea) < 0.95) {
+  while (coveredShare(x.screenshot(launcherArea), QRect(QPoint(0, 0), launcherArea.size())) < 0.95) {
   }
   std::printf("launcher on screen: %.0f ms after the process started\n", clock.nsecsElapsed() / 1e6);
   x.settle(500);

@@ -277,20 +277,26 @@ void XSession::key(const char* keysymName) {
 
 QImage XSession::screenshot() const {
   if (!display_) return {};
-  const Window root = DefaultRootWindow(display_);
   XWindowAttributes a;
-  XGetWindowAttributes(display_, root, &a);
-  XImage* x = XGetImage(display_, root, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
-                        AllPlanes, ZPixmap);
+  XGetWindowAttributes(display_, DefaultRootWindow(display_), &a);
+  return screenshot(QRect(0, 0, a.width, a.height));
+}
+
+QImage XSession::screenshot(const QRect& area) const {
+  if (!display_ || area.isEmpty()) return {};
+  XImage* x = XGetImage(display_, DefaultRootWindow(display_), area.x(), area.y(),
+                        static_cast<unsigned>(area.width()), static_cast<unsigned>(area.height()), AllPlanes,
+                        ZPixmap);
   if (!x) return {};
-  QImage out(a.width, a.height, QImage::Format_RGB32);
-  for (int y = 0; y < a.height; ++y) {
+  const int width = area.width();
+  QImage out(width, area.height(), QImage::Format_RGB32);
+  for (int y = 0; y < area.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
     if (x->bits_per_pixel == 32 && x->red_mask == 0xFF0000 && x->green_mask == 0xFF00 && x->blue_mask == 0xFF) {
-      memcpy(line, x->data + static_cast<std::ptrdiff_t>(y) * x->bytes_per_line, static_cast<std::size_t>(a.width) * 4);
-      for (int i = 0; i < a.width; ++i) line[i] |= 0xFF000000u;
+      memcpy(line, x->data + static_cast<std::ptrdiff_t>(y) * x->bytes_per_line, static_cast<std::size_t>(width) * 4);
+      for (int i = 0; i < width; ++i) line[i] |= 0xFF000000u;
     } else {
-      for (int i = 0; i < a.width; ++i) {
+      for (int i = 0; i < width; ++i) {
         const unsigned long p = XGetPixel(x, i, y);
         line[i] = qRgb(int((p & x->red_mask) >> 16), int((p & x->green_mask) >> 8), int(p & x->blue_mask));
       }

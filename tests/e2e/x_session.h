@@ -71,8 +71,9 @@ class XSession {
   // Lets the game work through what it was sent.
   void settle(int ms = 150) const;
 
-  // The screen as it shows now.
+  // The screen as it shows now, or the part of it in `area`.
   QImage screenshot() const;
+  QImage screenshot(const QRect& area) const;
 
  private:
   QString error_;
