@@ -4,11 +4,13 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <map>
 
 #include "platform/assets.h"
 #include "platform/colors.h"
 #include "platform/form_instance.h"
+#include "platform/trace.h"
 #include "platform/units.h"
 #include "shell/form_events.h"
 #include "shell/mmedia.h"
@@ -67,6 +69,11 @@ void FrmLogin::setGameOpener(int index, GameOpener opener) { openers()[index] = 
 void FrmLogin::Form_Load() {
   blnButtonsReset = false;
   Modmain::FillSoundPaths();
+}
+
+void FrmLogin::playJingleOnce() {
+  if (jinglePlayed_) return;
+  jinglePlayed_ = true;
   mmLogin_ = playStartJingle();
 }
 
@@ -142,6 +149,7 @@ bool FrmLogin::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FrmLogin::Form_Unload() {
+  jinglePlayed_ = true;  // a jingle still waiting to start never starts
   if (mmLogin_) mmLogin_->mmClose();
   platform::FormInstance<FrmLogin>::released(this);
   // Closing the launcher ends the program, help window and all.
@@ -155,6 +163,12 @@ void FrmLogin::closeEvent(QCloseEvent* event) {
 }
 
 void FrmLogin::paintEvent(QPaintEvent*) {
+  // The jingle starts once the launcher is on screen: setting up the sound
+  // output can take a while, and the window should not wait for it.
+  if (!jinglePlayed_) {
+    platform::trace("launcher painted");
+    QTimer::singleShot(0, this, &FrmLogin::playJingleOnce);
+  }
   QPainter p(this);
   p.fillRect(rect(), platform::colorFromNumber(0xFF8080));
   if (!background_.isNull()) p.drawPixmap(0, 0, background_);

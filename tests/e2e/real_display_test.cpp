@@ -16,9 +16,12 @@ using e2e::XSession;
 // Window sizes and places the game gives its windows, in pixels (15 twips each).
 constexpr QSize LauncherSize(608, 394);
 constexpr QPoint JigsawButton(16 + 30, 24 + 20);
+constexpr QPoint LogicButton(16 + 30, 167 + 20);
 constexpr QPoint ExitButton(459 + 20, 343 + 8);
 constexpr QPoint ColorCancel(412 + 38, 350 + 14);
+constexpr QPoint ColorOk(323 + 38, 350 + 14);
 const QString JigsawTitle = "Quorva Jigsaw Puzzle";
+const QString LogicTitle = "Quorva Logic Puzzle";
 
 const QByteArray Settings = "G0,BF0132768,D1,M1,L0,K1,S1,\r\nG1,BE0132768,D0,R0,M0,S1,P0,\r\n";
 
@@ -46,16 +49,30 @@ TopWindow waitForLauncher(XSession& x) {
 
 QRect screenRect(const XSession& x) { return QRect(QPoint(0, 0), x.screenshot().size()); }
 
+// The smallest rectangle within `area` holding every pixel that differs between
+// the two screenshots; empty when none does.
+QRect changedArea(const QImage& before, const QImage& after, const QRect& area) {
+  QRect changed;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+    const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (a[x] != b[x]) changed |= QRect(x, y, 1, 1);
+  }
+  return changed;
+}
+
 class RealDisplay : public ::testing::Test {
  protected:
   // Starts the game in a program folder holding `settings` (none when null) and
   // the built background tiles.
-  void start(XSession& x, const QByteArray& settings = Settings) {
+  void start(XSession& x, const QByteArray& settings = Settings,
+             XSession::Folder folder = XSession::Folder::Writable) {
     ASSERT_TRUE(x.error().isEmpty()) << x.error().toStdString();
     const QDir built = QFileInfo(qEnvironmentVariable("QUORVA_GAME")).dir();
     for (const char* tile : {"bakdatal", "bakdatae"}) QFile::copy(built.filePath(tile), x.programFile(tile));
     if (!settings.isNull()) writeFile(x.programFile("fav.dll"), settings);
-    ASSERT_TRUE(x.startGame());
+    ASSERT_TRUE(x.startGame(folder));
   }
 
   // Opens the jigsaw from the launcher and waits for its first game with its
@@ -108,6 +125,55 @@ TEST_F(RealDisplay, LauncherJigsawBackgroundDialogAndBack) {
   EXPECT_EQ(readFile(x.programFile("fav.dll")), Settings) << "no command that writes ran";
 }
 
+TEST_F(RealDisplay, LogicTilesSlideByArrowKeysAndClicks) {
+  XSession x({});
+  start(x);
+  const TopWindow launcher = waitForLauncher(x);
+  x.click(launcher.client.topLeft() + LogicButton);
+  const auto game = x.waitForWindow(LogicTitle);
+  ASSERT_TRUE(game) << x.gameLog().toStdString();
+  ASSERT_TRUE(x.waitFor([&] { return x.windows().size() == 3; })) << "game, toolbar and preview";
+  x.settle(500);
+
+  // Below the step and clock labels, left of the preview, right of the toolbar.
+  const auto tool = x.window("quorva");
+  const auto preview = x.window("Preview");
+  ASSERT_TRUE(tool && preview);
+  const QRect board = QRect(tool->frame.right() + 1, 60, preview->frame.left() - tool->frame.right() - 1,
+                            game->client.bottom() - 60)
+                          .intersected(game->client);
+
+  // An arrow key slides one tile next to the blank into it: two tiles' places change.
+  const QImage start = x.screenshot();
+  QImage slid;
+  QRect moved;
+  for (const char* arrow : {"Left", "Right", "Up", "Down"}) {
+    x.key(arrow);
+    x.settle(200);
+    slid = x.screenshot();
+    moved = changedArea(start, slid, board);
+    if (!moved.isEmpty()) break;
+  }
+  ASSERT_FALSE(moved.isEmpty()) << "no arrow key slid a tile";
+  const bool sideways = moved.width() > moved.height();
+  const QRect halves[2] = {sideways ? QRect(moved.topLeft(), QSize(moved.width() / 2, moved.height()))
+                                    : QRect(moved.topLeft(), QSize(moved.width(), moved.height() / 2)),
+                           sideways ? QRect(moved.center().x(), moved.top(), moved.width() / 2, moved.height())
+                                    : QRect(moved.left(), moved.center().y(), moved.width(), moved.height() / 2)};
+  // The blank is the half that now shows the window's plain colour at its centre.
+  const QColor plain = slid.pixelColor(board.topLeft());
+  const int blank = slid.pixelColor(halves[0].center()) == plain ? 0 : 1;
+  ASSERT_NE(slid.pixelColor(halves[1 - blank].center()), plain) << "one half holds the slid tile";
+
+  // A click on that tile slides it back: the board is as it was before the key.
+  x.click(halves[1 - blank].center());
+  x.settle(200);
+  EXPECT_TRUE(changedArea(start, x.screenshot(), board).isEmpty()) << "the click slid the tile back";
+
+  closeGame(x, LogicTitle, launcher);
+  exitProgram(x, launcher);
+}
+
 TEST_F(RealDisplay, SideWindowsSitOnScreenWithTheirFramesUnderAWindowManager) {
   XSession x({.windowManager = true});
   start(x);
@@ -156,8 +222,36 @@ TEST_F(RealDisplay, ASmallScreenAndAHostileProgramFolderStillPlay) {
   EXPECT_TRUE(x.waitForWindowGone("Question"));
   EXPECT_TRUE(x.gameRunning());
   closeGame(x, JigsawTitle, launcher);
+
+  x.click(launcher.client.topLeft() + LogicButton);
+  const auto logic = x.waitForWindow(LogicTitle);
+  ASSERT_TRUE(logic) << x.gameLog().toStdString();
+  EXPECT_EQ(logic->frame, QRect(0, 0, 639, 440));
+  for (const char* key : {"Left", "Up", "F6", "Right", "Down"}) x.key(key);
+  EXPECT_TRUE(x.gameRunning());
+  closeGame(x, LogicTitle, launcher);
+
   exitProgram(x, launcher);
   EXPECT_TRUE(QFileInfo(x.programFile("fav.dll")).isDir()) << "nothing replaced the player's file";
+}
+
+TEST_F(RealDisplay, AReadOnlyProgramFolderPlaysAndLosesNothing) {
+  XSession x({});
+  start(x, Settings, XSession::Folder::ReadOnly);
+  const QByteArray tile = readFile(x.programFile("bakdatae"));
+  const TopWindow launcher = waitForLauncher(x);
+  openJigsaw(x, launcher);
+  x.key("F6");  // the sound switch cannot write
+  x.key("F4");
+  const auto dialog = x.waitForWindow("Color");
+  ASSERT_TRUE(dialog);
+  x.click(dialog->client.topLeft() + ColorOk);  // nor can the tile be saved
+  EXPECT_TRUE(x.waitForWindowGone("Color"));
+  EXPECT_TRUE(x.gameRunning());
+  closeGame(x, JigsawTitle, launcher);
+  exitProgram(x, launcher);
+  EXPECT_EQ(readFile(x.programFile("fav.dll")), Settings);
+  EXPECT_EQ(readFile(x.programFile("bakdatae")), tile);
 }
 
 }  // namespace

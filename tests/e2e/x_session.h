@@ -29,6 +29,9 @@ class XSession {
     QSize screen{1920, 1080};
     bool windowManager = false;
   };
+
+  // How the game sees its program folder.
+  enum class Folder { Writable, ReadOnly };
   explicit XSession(const Options& options);
   ~XSession();
   XSession(const XSession&) = delete;
@@ -42,9 +45,12 @@ class XSession {
   QString programFolder() const { return folder_.path(); }
   QString programFile(const QString& name) const { return folder_.filePath(name); }
 
-  // Starts the game; false when it could not be started.
-  bool startGame();
+  // Starts the game; false when it could not be started. A read-only folder is a
+  // read-only mount of it in a mount namespace of the game's own (a plain
+  // permission would not stop root), or, for other users, its permissions.
+  bool startGame(Folder folder = Folder::Writable);
   bool gameRunning() const;
+  qint64 gameProcessId() const;
   // Waits for the game to end by itself; its exit code, nullopt on timeout.
   std::optional<int> waitForGameExit(int timeoutMs = 5000);
   QString gameLog() const;
@@ -59,14 +65,15 @@ class XSession {
 
   // Input as a player gives it, in root coordinates.
   void moveTo(QPoint p);
-  void click(QPoint p, int button = 1);
+  void click(QPoint p, int button = 1, int settleMs = 150);
   void drag(QPoint from, QPoint to, int button = 1);
   void key(const char* keysymName);
   // Lets the game work through what it was sent.
   void settle(int ms = 150) const;
 
-  // The screen as it shows now.
+  // The screen as it shows now, or the part of it in `area`.
   QImage screenshot() const;
+  QImage screenshot(const QRect& area) const;
 
  private:
   QString error_;

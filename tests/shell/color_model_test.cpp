@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -186,4 +188,28 @@ TEST(BackgroundCode, WritesTwoDigitIndexesThatReadBack) {
   EXPECT_EQ(shell::tileFileName(false), "bakdatae");
   EXPECT_TRUE(shell::isCancelAnswer("CanCel"));
   EXPECT_FALSE(shell::isCancelAnswer("F0132768"));
+}
+
+TEST(BackgroundCode, RandomTextsReadSafelyAndWhatTheyHoldWritesBack) {
+  // Hand-edited settings lines bring any text as a background code.
+  std::mt19937 rng(20261214);
+  const char* parts[] = {"E", "F", "f", "0", "1", "5", "9", "-", ".", " ", ",", "e308", "\xFF",
+                         "99999999999999999999", "16777215", "16777216", "cancel"};
+  for (int round = 0; round < 5000; ++round) {
+    QString code;
+    const int n = int(rng() % 12);
+    for (int i = 0; i < n; ++i) code += QString::fromLatin1(parts[rng() % std::size(parts)]);
+    const shell::BackgroundCode read = shell::readBackgroundCode(code);
+    ASSERT_EQ(read.logic, code.startsWith('F')) << code.toStdString();
+    if (code.size() < 4) {
+      ASSERT_FALSE(read.texture || read.color) << code.toStdString();
+      continue;
+    }
+    ASSERT_TRUE(read.texture) << code.toStdString();
+    if (read.color) ASSERT_TRUE(*read.color >= 0 && *read.color <= 0xFFFFFF) << code.toStdString();
+    const auto again = shell::readBackgroundCode(
+        shell::writeBackgroundCode(read.logic, *read.texture, read.color.value_or(0)));
+    ASSERT_EQ(again.texture, read.texture) << code.toStdString();
+    ASSERT_EQ(again.color, read.color.value_or(0)) << code.toStdString();
+  }
 }

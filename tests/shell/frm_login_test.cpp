@@ -29,6 +29,8 @@ class LauncherTest : public AppFolderTest {
     FrmLogin& login = FormInstance<FrmLogin>::get();
     login.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&login));
+    // The jingle starts once the launcher is on screen.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return login.mmLogin() != nullptr; }));
     return login;
   }
 
@@ -139,6 +141,14 @@ TEST_F(LauncherTest, ExitButtonAndCloseBoxUnloadAndCloseTheJingle) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
   }
+}
+
+TEST_F(LauncherTest, AJingleWaitingForTheScreenNeverStartsAfterTheLauncherCloses) {
+  FrmLogin& login = FormInstance<FrmLogin>::get();
+  login.show();
+  login.close();  // before the event loop has run
+  QApplication::processEvents();
+  EXPECT_TRUE(sound.log().isEmpty()) << sound.log().join('\n').toStdString();
 }
 
 TEST_F(LauncherTest, BuiltInPicturesHaveTheirSizes) {

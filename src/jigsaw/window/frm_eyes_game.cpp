@@ -166,7 +166,8 @@ QIcon Frm_EyesGame::gameIcon() const { return windowIcon(); }
 QPixmap Frm_EyesGame::previewPicture() const {
   const platform::PictureBox* whole = Pic_show[990];
   if (!whole || !whole->hasPicture()) return {};
-  return QPixmap::fromImage(whole->picture());
+  // The picture as the cut left it, with its light seams.
+  return QPixmap::fromImage(whole->image());
 }
 
 QSize Frm_EyesGame::previewAspectTwips() const {

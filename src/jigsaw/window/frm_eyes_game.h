@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "jigsaw/pieces/piece.h"
+#include "jigsaw/pieces/piece_model.h"
 #include "platform/control_array.h"
 #include "platform/drawing_surface.h"
 #include "platform/picture_box.h"
+#include "platform/random.h"
 #include "shell/game_menu.h"
 #include "shell/game_services.h"
 #include "shell/game_window.h"
@@ -50,6 +52,9 @@ struct ImageControl {
 
 class Frm_EyesGame : public QWidget, public GameWindow {
   Q_OBJECT
+  // The game's state: the form variables below that name its fields are kept here.
+  jigsaw::PieceModel model_{[] { return platform::Rnd(); }};
+
  public:
   Frm_EyesGame();
   ~Frm_EyesGame() override;
@@ -94,8 +99,11 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   QIcon gameIcon() const override;
   QWidget* gameWidget() override { return this; }
 
+  // The piece records, counts and play flags; piece windows are views of them.
+  const jigsaw::PieceModel& model() const { return model_; }
+
   // While true the piece mouse handlers do nothing.
-  bool blnPause = false;
+  bool& blnPause = model_.blnPause;
 
   // Controls.
   platform::ControlArray<platform::PictureBox> Pic_show;
@@ -143,7 +151,8 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  friend struct EyesGamePeer;  // tests
+  friend struct EyesGamePeer;      // tests
+  friend struct PieceWindowsPeer;  // tests
 
   void Form_Unload();
   void SetCaptions();
@@ -156,12 +165,14 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   bool askNewGame();
   void MakeTurnPics();
 
-  // The cut and the scatter; their pieces come with the piece builders.
+  // The cut, the scatter and the quarter turns of piece windows.
   void CutPic();
   void CutShapes();     // shape cut: one shape piece per grid cell plus the board
   void MakePieces(std::string& desc);  // piece windows from a layout descriptor
   void SetNearList(int code);          // neighbour lists after the cut
   void ScatterPieces();                // pieces to random places (and turns)
+  void RotatePiece(int angle, int piece);
+  void showTurn(const jigsaw::Turn& turn);
 
   // Background and decoration.
   void DrawBackground();
@@ -176,22 +187,22 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   int outerWidthTwips() const;
   int outerHeightTwips() const;
 
-  // Form variables.
-  std::vector<jigsaw::Piece> Pieces{1};
-  int PieceNum = 0;
-  int JoinCount = 0;
-  bool blnDrag = false;
-  int GrabX = 0;
-  int GrabY = 0;
+  // Form variables; those of the game itself are names for the model's fields.
+  std::vector<jigsaw::Piece>& Pieces = model_.Pieces;
+  int& PieceNum = model_.PieceNum;
+  int& JoinCount = model_.JoinCount;
+  bool& blnDrag = model_.blnDrag;
+  int& GrabX = model_.GrabX;
+  int& GrabY = model_.GrabY;
   QRegion hRgn;
   QRegion hRgn2;
-  bool blnIdle = true;
+  bool& blnIdle = model_.blnIdle;
   QString SetStr;
   bool blnActivated = false;
-  bool blnRotate = false;
-  bool blnTimeUp = false;
+  bool& blnRotate = model_.blnRotate;
+  bool& blnTimeUp = model_.blnTimeUp;
   std::unique_ptr<Mmedia> mmLogin;
-  int CutMode = 0;
+  int& CutMode = model_.CutMode;
 
   shell::ScreenCover screen_;
   std::unique_ptr<shell::GameMenu> menu_;

@@ -88,6 +88,9 @@ void Frm_EyesGame::StartGame() {
   }
 
   setCursor(Qt::WaitCursor);
+  // Up to a hundred piece windows come, go, turn and move: the window is
+  // repainted once, when the game is ready, rather than after each of them.
+  setUpdatesEnabled(false);
   Pic_show[0]->hide();
   Imgbak.visible = false;
   // A piece held while the new game starts belongs to the old one.
@@ -98,8 +101,7 @@ void Frm_EyesGame::StartGame() {
   blnIdle = false;
 
   for (int index = 1; index <= PieceNum + 1; ++index) Pic_show.unload(index);
-  PieceNum = 0;
-  Pieces.assign(1, jigsaw::Piece{});
+  model_.newCut(whole->size());
 
   CutMode = Modmain::keyValue(SetStr, 'M');
   if (CutMode == 1)
@@ -128,6 +130,7 @@ void Frm_EyesGame::StartGame() {
   refreshPreview();
   blnTimeUp = false;
   LblTimeEnd->hide();
+  setUpdatesEnabled(true);
   unsetCursor();
 }
 
@@ -143,11 +146,8 @@ void Frm_EyesGame::CutPic() {
   SetNearList(code);
 }
 
-// The piece builders arrive with the pieces; until then a game has no pieces.
-void Frm_EyesGame::CutShapes() {}                 // shape pieces per cell, then the board
-void Frm_EyesGame::MakePieces(std::string&) {}    // piece windows from the layout descriptor
-void Frm_EyesGame::SetNearList(int) {}            // neighbour lists of the new pieces
-void Frm_EyesGame::ScatterPieces() {}             // random places and turns
+// The shape cut arrives with the shape catalogue; until then it cuts no pieces.
+void Frm_EyesGame::CutShapes() {}
 
 void Frm_EyesGame::MakeTurnPics() {
   int barTwips = 500;

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "jigsaw/patterns/pattern_code.h"
-#include "jigsaw/patterns/shape_region.h"
+#include "jigsaw/pieces/shape_region.h"
 
 namespace layout_checks {
 namespace {

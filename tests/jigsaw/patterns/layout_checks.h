@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "jigsaw/patterns/layout_reader.h"
+#include "jigsaw/pieces/layout_reader.h"
 
 namespace layout_checks {
 

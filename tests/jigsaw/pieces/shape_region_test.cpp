@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "jigsaw/patterns/shape_region.h"
+#include "jigsaw/pieces/shape_region.h"
 #include "platform/regions.h"
 
 using jigsaw::pointCount;
@@ -71,4 +71,24 @@ TEST(ShapeRegion, MissingPointsDoNotCrash) {
   EXPECT_EQ(shapeRegion("A2", pts), QRegion(0, 0, 5, 5));
   EXPECT_TRUE(shapeRegion("", pts).isEmpty());
   EXPECT_NO_THROW(shapeRegion("A2P", pts));
+}
+
+TEST(ShapeRegion, HostileCountsAndPointsStayBounded) {
+  const int big = 2147483647;
+  EXPECT_EQ(pointCount("A2147483647P2A2"), big);
+  EXPECT_EQ(pointCount("C2147483647P2C2147483647P2C2147483647"), big);
+  EXPECT_EQ(pointCount("C-2147483647P2C-2147483647"), -big - 1);
+  const std::vector<QPoint> pts = {{}, {0, 0}, {10, 10}, {5, 5}, {20, 20}};
+  // The step's points lie past the end of the list: no overflow, no walk.
+  EXPECT_EQ(shapeRegion("A2147483647P2A2", pts), QRegion(0, 0, 10, 10));
+  EXPECT_EQ(shapeRegion("C2147483647", pts), platform::polygonRegion({{0, 0}, {10, 10}, {5, 5}, {20, 20}}));
+  // Points far beyond any picture are held at the limit before building.
+  const std::vector<QPoint> far = {{}, {-big, -big}, {big, big}};
+  const QRect box = shapeRegion("A2", far).boundingRect();
+  EXPECT_EQ(box, QRect(-jigsaw::PointLimit, -jigsaw::PointLimit, 2 * jigsaw::PointLimit, 2 * jigsaw::PointLimit));
+  EXPECT_FALSE(shapeRegion("B2", far).isEmpty());
+  const std::vector<QPoint> spike = {{}, {0, 0}, {10, big}, {20, 0}};
+  const QRect tall = shapeRegion("C3", spike).boundingRect();
+  EXPECT_GT(tall.bottom(), 60000);
+  EXPECT_LT(tall.bottom(), jigsaw::PointLimit);
 }

@@ -1,0 +1,120 @@
+#include "jigsaw/pieces/piece_model.h"
+
+#include <algorithm>
+
+#include "jigsaw/pieces/layout_reader.h"
+#include "jigsaw/pieces/neighbour_lists.h"
+#include "jigsaw/pieces/quarter_turn.h"
+#include "jigsaw/pieces/shape_region.h"
+#include "platform/numbers.h"
+#include "platform/regions.h"
+#include "platform/units.h"
+
+namespace jigsaw {
+
+PieceModel::PieceModel(RandomSource random) : random_(std::move(random)) {}
+
+void PieceModel::newCut(QSize picture) {
+  picture_ = picture;
+  PieceNum = 0;
+  Pieces.assign(1, Piece{});
+  windows.assign(1, PieceWindow{});
+}
+
+std::vector<BuiltPiece> PieceModel::addLayout(std::string_view desc) {
+  std::vector<BuiltPiece> built;
+  Layout layout = readLayout(desc, picture_.width(), picture_.height(), MaxPieceNum - PieceNum);
+  built.reserve(layout.records.size());
+  for (LayoutRecord& record : layout.records) {
+    const int k = ++PieceNum;
+    fitToPieceNum();
+    const QRegion region = shapeRegion(record.shape, record.pts);
+    const platform::RegionBox box = platform::regionBox(region);
+    Piece piece;
+    piece.Left = box.left;
+    piece.Top = box.top;
+    piece.Pts = std::move(record.pts);
+    piece.Shape = std::move(record.shape);
+    piece.Name = "P" + platform::decimalText(k);
+    Pieces[static_cast<std::size_t>(k)] = std::move(piece);
+    windows[static_cast<std::size_t>(k)] = {QPoint(), QSize(box.width(), box.height())};
+    built.push_back(
+        {k, QRect(box.left, box.top, box.width(), box.height()), region.translated(-box.left, -box.top)});
+  }
+  return built;
+}
+
+void PieceModel::setNearLists(int code) {
+  fitToPieceNum();
+  Pieces[0].Near.clear();
+  const std::vector<std::string>& table = neighbourTable(code);
+  if (table.empty()) {
+    Pieces[0].Near = allPiecesList(PieceNum);
+    return;
+  }
+  for (int k = 1; k <= PieceNum && k <= static_cast<int>(table.size()); ++k)
+    Pieces[static_cast<std::size_t>(k)].Near = table[static_cast<std::size_t>(k - 1)];
+}
+
+std::optional<Turn> PieceModel::turn(int angle, int piece) {
+  if (!isQuarterTurn(angle) || piece < 1 || piece > PieceNum) return std::nullopt;
+  fitToPieceNum();
+  Piece& own = Pieces[static_cast<std::size_t>(piece)];
+  PieceWindow& window = windows[static_cast<std::size_t>(piece)];
+  const int a0 = own.Angle;
+  // The picture in the old orientation.
+  const QSize before = a0 == 90 || a0 == 270 ? picture_.transposed() : picture_;
+
+  std::vector<int> members;
+  for (int m : walkList(own.Name))
+    if (m >= 1 && m <= PieceNum) members.push_back(m);
+
+  const QPoint home = turnedHome(angle, QPoint(own.Left, own.Top), window.size, before);
+  const QSize size = turnedSize(angle, window.size);
+  own.Angle = (a0 + angle) % 360;
+  own.Left = home.x();
+  own.Top = home.y();
+  window.size = size;
+
+  // Every member's points turned into window pixels, its region rebuilt from
+  // them, and the points written back in pixels of the turned picture.
+  QRegion region;
+  std::vector<QPoint> work{QPoint()};
+  for (int m : members) {
+    Piece& member = Pieces[static_cast<std::size_t>(m)];
+    work.resize(1);
+    for (std::size_t j = 1; j < member.Pts.size(); ++j)
+      work.push_back(turnedPoint(angle, member.Pts[j], before, home));
+    region |= shapeRegion(member.Shape, work);
+    for (std::size_t j = 1; j < member.Pts.size(); ++j) member.Pts[j] = work[j] + home;
+  }
+  return Turn{piece, 990 + own.Angle / 90, QRect(home, size), region};
+}
+
+std::vector<ScatterStep> PieceModel::scatter(const ScatterArea& area) {
+  fitToPieceNum();
+  const ScatterRanges ranges = scatterRanges(area);
+  const int count = PieceNum;
+  std::vector<ScatterStep> steps;
+  steps.reserve(static_cast<std::size_t>(count));
+  for (int i = 1; i <= count; ++i) {
+    ScatterStep step{i, std::nullopt, {}};
+    if (blnRotate && !isBoard(i)) step.turn = turn(platform::wholePart(random_() * 4) * 90, i);
+    const double r1 = random_();
+    const double r2 = random_();
+    const QSize twips = windows[static_cast<std::size_t>(i)].size * platform::TwipsPerPixel;
+    const ScatterBand band = scatterBand(ranges, i % 2 == 0, twips, area.client);
+    step.place = {platform::wholePart(r1 * band.xRange), platform::wholePart(r2 * band.yRange) + band.top};
+    windows[static_cast<std::size_t>(i)].place = step.place;
+    steps.push_back(std::move(step));
+  }
+  return steps;
+}
+
+void PieceModel::fitToPieceNum() {
+  const auto n = static_cast<std::size_t>(std::max(PieceNum, 0)) + 1;
+  if (Pieces.size() < n) Pieces.resize(n);
+  if (windows.size() < n) windows.resize(n);
+}
+
+}  // namespace jigsaw
