@@ -58,8 +58,9 @@ class BackgroundTest : public LogicGameTest {
       const QImage bitmap = frameBitmap(piece.id);
       ASSERT_FALSE(bitmap.isNull()) << piece.id;
       EXPECT_EQ(at(g, r.topLeft()), bitmap.pixelColor(0, 0)) << piece.id;
-      if (piece.id % 2 == 1)  // a corner, painted last
+      if (piece.id % 2 == 1) {  // a corner, painted last
         EXPECT_EQ(at(g, r.bottomRight()), bitmap.pixelColor(bitmap.width() - 1, bitmap.height() - 1)) << piece.id;
+      }
     }
   }
 

@@ -228,12 +228,14 @@ class PlayedGame : public GameEndTest, public ::testing::WithParamInterface<int>
 TEST_P(PlayedGame, FromTheLauncherToTheScoreMessage) {
   const int n = GetParam();
   writeFile("fav.dll", Settings);
-  const double digit = (n - 3) / 8.0 + 0.01;  // the level digit n - 3
-  scriptDraws({digit, 0.15, 0.15, digit, 0.5});
   FrmLogin::setGameOpener(1, OpenLogicGame);
   FrmLogin& login = platform::FormInstance<FrmLogin>::get();
   login.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
+  // The launcher's jingle starts once it is on screen; the game's draws follow.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sound.log().filter(path("sound/login")).size() == 1; }));
+  const double digit = (n - 3) / 8.0 + 0.01;  // the level digit n - 3
+  scriptDraws({digit, 0.15, 0.15, digit, 0.5});
   testing_ui::mouseClickAt(login.Image1(1), {5, 5});
   FrmLogin::setGameOpener(1, {});
   Frm_LogicGame* game = platform::FormInstance<Frm_LogicGame>::peek();

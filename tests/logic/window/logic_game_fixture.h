@@ -54,8 +54,8 @@ class LogicGameTest : public AppFolderTest {
 
   void SetUp() override {
     AppFolderTest::SetUp();
-    // The launcher stays loaded while a game runs; its own start jingle draws
-    // before any scripted number.
+    // The launcher stays loaded while a game runs; hidden, it plays no jingle
+    // and draws no number.
     platform::FormInstance<FrmLogin>::get();
     // Draws in order at load: the level digit (when a settings file exists),
     // the jingle; at a new game: the picture (800 x 600), the level digit (1:
