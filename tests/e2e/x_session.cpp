@@ -59,7 +59,7 @@ QByteArray property(Display* d, Window w, const char* name, Atom type) {
 std::vector<quint32> cardinals(Display* d, Window w, const char* name) {
   const QByteArray bytes = property(d, w, name, XA_CARDINAL);
   std::vector<quint32> v(static_cast<std::size_t>(bytes.size() / 4));
-  memcpy(v.data(), bytes.constData(), v.size() * 4);
+  if (!v.empty()) memcpy(v.data(), bytes.constData(), v.size() * 4);
   return v;
 }
 
