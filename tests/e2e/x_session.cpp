@@ -171,6 +171,9 @@ bool XSession::startGame(Folder folder) {
   env.insert("LANG", "en_US.UTF-8");
   env.remove("LANGUAGE");
   env.remove("LC_ALL");
+  // In the sanitizer build LeakSanitizer's own tracer crashes at exit among the
+  // sound system's threads; addresses and undefined behaviour are still checked.
+  env.insert("ASAN_OPTIONS", "detect_leaks=0");
   game_.setProcessEnvironment(env);
   game_.setWorkingDirectory(programFolder());
   game_.setProcessChannelMode(QProcess::MergedChannels);
