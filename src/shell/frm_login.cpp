@@ -116,7 +116,12 @@ void FrmLogin::Image1_Click(int index) {
     auto it = openers().find(index);
     // Until a game window exists its button opens nothing, and the launcher stays.
     QWidget* game = (it != openers().end() && it->second) ? it->second() : nullptr;
-    if (game) setVisible(false);
+    if (!game) return;
+    setVisible(false);
+    // The game has its own jingle. A device left open would keep its alias, the
+    // file ending and the minute, for the whole run, and a game's player opened in
+    // that minute of a later hour would fail and play the launcher's jingle.
+    if (mmLogin_) mmLogin_->mmClose();
     return;
   }
   close();

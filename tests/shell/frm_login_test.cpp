@@ -105,6 +105,8 @@ TEST_F(LauncherTest, GameButtonsOpenTheirGameAndHideTheLauncher) {
     EXPECT_EQ(opened, index);
     EXPECT_FALSE(login.isVisible());
     EXPECT_EQ(FormInstance<FrmLogin>::peek(), &login);  // hidden, still loaded
+    // The launcher's jingle device goes, so no later player can collide with its alias.
+    EXPECT_TRUE(sound.log().last().startsWith("Close wav")) << sound.log().last().toStdString();
   }
   // A right click is no click.
   login.show();
