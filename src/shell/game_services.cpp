@@ -86,15 +86,8 @@ void chooseBackground(Game game, QString& SetStr, const std::function<void()>& D
 }
 
 QImage readTileFile(Game game, const QColor& under) {
-  QImageReader reader(Modmain::appFile(tileFileName(game)));
-  // A header that claims a huge picture is not decoded at all; a format that
-  // cannot tell its size first still meets the allocation limit (in MiB, for
-  // eight bytes a pixel, the widest format).
-  const auto tooLarge = [](QSize s) { return s.width() > MaxTilePixels || s.height() > MaxTilePixels; };
-  if (tooLarge(reader.size())) return {};
-  reader.setAllocationLimit(8 * MaxTilePixels * MaxTilePixels / (1024 * 1024) + 1);
-  QImage tile = reader.read();
-  if (tile.isNull() || tile.width() <= 0 || tile.height() <= 0 || tooLarge(tile.size())) return {};
+  const QImage tile = readTileImage(Modmain::appFile(tileFileName(game)));
+  if (tile.isNull()) return {};
   if (!tile.hasAlphaChannel()) return tile.convertToFormat(QImage::Format_RGB32);
   QImage opaque(tile.size(), QImage::Format_RGB32);
   opaque.fill(under);

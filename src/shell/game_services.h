@@ -61,10 +61,6 @@ bool askNewGame(QWidget* parent);
 void chooseBackground(Game game, QString& SetStr, const std::function<void()>& DrawBackground,
                       const std::function<void()>& Setset);
 
-// The largest tile side read, in pixels; the background dialog's tiles are far
-// smaller.
-inline constexpr int MaxTilePixels = 1024;
-
 // The game's tile file as a picture, transparent parts laid on `under`. Null when
 // the file is missing, empty or unreadable, or its picture is wider or higher
 // than MaxTilePixels.
