@@ -6,6 +6,8 @@
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -18,6 +20,9 @@ namespace e2e {
 namespace {
 
 QString gameExecutable() { return qEnvironmentVariable("QUORVA_GAME"); }
+
+// A test that is killed (a timeout) takes its display and game with it.
+void dieWithParent() { prctl(PR_SET_PDEATHSIG, SIGTERM); }
 
 // Reads the display number Xvfb writes to its -displayfd pipe once it is ready.
 std::optional<int> readDisplayNumber(int fd, int timeoutMs) {
@@ -113,7 +118,10 @@ XSession::XSession(const Options& options) {
     return;
   }
   const int writeEnd = fds[1];
-  xvfb_.setChildProcessModifier([writeEnd] { dup2(writeEnd, 3); });
+  xvfb_.setChildProcessModifier([writeEnd] {
+    dieWithParent();
+    dup2(writeEnd, 3);
+  });
   xvfb_.setStandardErrorFile(QProcess::nullDevice());
   xvfb_.start("Xvfb", {"-displayfd", "3", "-screen", "0",
                        QString("%1x%2x24").arg(options.screen.width()).arg(options.screen.height()),
@@ -142,6 +150,7 @@ XSession::XSession(const Options& options) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", displayName_);
     wm_.setProcessEnvironment(env);
+    wm_.setChildProcessModifier(dieWithParent);
     wm_.start("openbox", {});
     // openbox owns the screen's manager selection once it is ready.
     const Atom selection = XInternAtom(display_, "WM_S0", False);
@@ -175,6 +184,7 @@ bool XSession::startGame(Folder folder) {
   // sound system's threads; addresses and undefined behaviour are still checked.
   env.insert("ASAN_OPTIONS", "detect_leaks=0");
   game_.setProcessEnvironment(env);
+  game_.setChildProcessModifier(dieWithParent);
   game_.setWorkingDirectory(programFolder());
   game_.setProcessChannelMode(QProcess::MergedChannels);
   game_.setStandardOutputFile(programFile("game.log"));
