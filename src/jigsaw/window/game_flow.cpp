@@ -146,9 +146,6 @@ void Frm_EyesGame::CutPic() {
   SetNearList(code);
 }
 
-// The shape cut arrives with the shape catalogue; until then it cuts no pieces.
-void Frm_EyesGame::CutShapes() {}
-
 void Frm_EyesGame::MakeTurnPics() {
   int barTwips = 500;
   pbr1->resize(twipsToPixels(barTwips), pbr1->height());
@@ -197,7 +194,8 @@ void Frm_EyesGame::Timer1_Timer() {
   LblTimeEnd->adjustSize();
   LblTimeEnd->show();
   Timer1->stop();
-  blnDrag = false;
+  // A piece held as the time runs out is put down, its drag frame with it.
+  dropHeldPiece();
   platform::MsgBox(this, LoadResString(109), platform::msgbox::Critical, LoadResString(110));
 }
 
@@ -210,6 +208,8 @@ void Frm_EyesGame::mnu_pause_Click() {
   } else {
     Lblpause->show();
     Timer1->stop();
+    // A piece held when the game pauses is put down where it is, without a join.
+    dropHeldPiece();
     blnPause = true;
   }
 }
