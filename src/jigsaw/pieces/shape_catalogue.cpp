@@ -1,5 +1,6 @@
 #include "jigsaw/pieces/shape_catalogue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -26,9 +27,10 @@ std::string tenthsText(std::int64_t tenths) {
   return text;
 }
 
-// The whole part of scale * r + offset, one fresh draw.
-int draw(const ShapeRandom& random, double scale, double offset) {
-  return platform::wholePart(scale * random.Rnd() + offset);
+// The whole part of scale * r + offset, one fresh draw: offset to offset + scale - 1
+// (a draw a hair below 1 would otherwise round up to the next whole number).
+int draw(const ShapeRandom& random, int scale, int offset) {
+  return std::min(platform::wholePart(scale * random.Rnd() + offset), offset + scale - 1);
 }
 
 void reseed(const ShapeRandom& random) {

@@ -1,5 +1,6 @@
 #include "jigsaw/pieces/shape_cut.h"
 
+#include <algorithm>
 #include <string>
 
 #include "jigsaw/pieces/layout_reader.h"
@@ -21,7 +22,7 @@ int cellSizeIndex(int keyD, const RandomSource& random) {
     case 3: return 3;
     case 2:
     case 4: return 4;
-    default: return platform::wholePart(3 * random());
+    default: return std::min(platform::wholePart(3 * random()), 2);
   }
 }
 
