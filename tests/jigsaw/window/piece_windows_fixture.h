@@ -6,12 +6,15 @@
 #include <QApplication>
 #include <QFile>
 #include <string>
+#include <vector>
 
+#include "jigsaw/window/clock_text.h"
 #include "jigsaw/window/frm_eyes_game.h"
 #include "jigsaw/window/open_jigsaw_game.h"
 #include "platform/form_instance.h"
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "platform/units.h"
 #include "shell/frm_login.h"
 #include "support/app_folder.h"
 
@@ -30,6 +33,24 @@ struct PieceWindowsPeer {
     g.MakePieces(desc);
   }
   static void rotatePiece(Frm_EyesGame& g, int angle, int piece) { g.RotatePiece(angle, piece); }
+  // A running game of the pieces of this layout, every piece a candidate of every
+  // other, window k shown at places[k - 1] (pixels), the clock at `seconds`.
+  static void customGame(Frm_EyesGame& g, const std::string& settings, std::string desc,
+                         const std::vector<QPoint>& places, int seconds) {
+    startGame(g, settings);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int k = 1; k <= g.PieceNum + 1; ++k) g.Pic_show.unload(k);
+    g.model_.newCut(g.Pic_show[990]->size());
+    g.MakePieces(desc);
+    g.SetNearList(9999);
+    for (int k = 1; k <= g.PieceNum; ++k) {
+      g.model_.placeWindow(k, places[static_cast<std::size_t>(k - 1)] * platform::TwipsPerPixel);
+      g.Pic_show[k]->move(places[static_cast<std::size_t>(k - 1)]);
+      g.Pic_show[k]->show();
+    }
+    g.JoinCount = 1;
+    g.LblTime->setText(QString::fromStdString(jigsaw::clockText(seconds)));
+  }
   static jigsaw::PieceModel& model(Frm_EyesGame& g) { return g.model_; }
 };
 
