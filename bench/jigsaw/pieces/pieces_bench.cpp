@@ -181,14 +181,26 @@ QPoint reachable(Frm_EyesGame& game, int k) {
 
 // One move of a lifted piece with 90 pieces on the window: the handler alone, or
 // the move sent through the window system and the repaint it causes (the piece,
-// its shadow and the drag frame at their new places).
+// its shadow and the drag frame at their new places). Last, a shape carried over
+// the board of the shape cut's largest grid.
 void BM_DragMove(benchmark::State& state) {
   Fixture f;
   const bool wholeEvent = state.range(0) != 0;
+  const bool overBoard = state.range(0) == 2;
+  if (overBoard) {
+    Peer::wholePicture(*f.game, {600, 450});
+    Peer::startGame(*f.game, ShapeSettings);
+    QApplication::processEvents();
+  }
   QWindow* window = f.game->windowHandle();
-  const int k = f.game->model().PieceNum;
-  const QPoint at = reachable(*f.game, k);
+  const int k = f.game->model().PieceNum - (overBoard ? 1 : 0);
+  QPoint at = reachable(*f.game, k);
   QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+  if (overBoard) {
+    const platform::PictureBox* board = f.game->Pic_show[k + 1];
+    at = board->geometry().center();
+    QTest::mouseMove(window, at);
+  }
   int step = 0;
   for (auto _ : state) {
     const QPoint by((step % 2) ? -7 : 7, (step % 2) ? -5 : 5);
@@ -203,9 +215,11 @@ void BM_DragMove(benchmark::State& state) {
   }
   QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
   state.SetLabel(std::to_string(f.game->model().PieceNum) + " pieces, " +
-                 (wholeEvent ? "event through the window with its repaint" : "the handler alone"));
+                 (overBoard    ? "over the board, with its repaint"
+                  : wholeEvent ? "event through the window with its repaint"
+                               : "the handler alone"));
 }
-BENCHMARK(BM_DragMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragMove)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // A piece released in place beside a 29-member group, which absorbs it: the join
 // test, the merge and the group's repaint, then the event loop paints the window.
