@@ -1,6 +1,6 @@
 // The logic game on a 1920 x 1080 screen, offscreen: a game of 10 x 10 tiles
-// started (cut, numbered, framed, shuffled, shown), and one slide with its
-// repaint and solved test.
+// started (cut, numbered, framed, shuffled, shown), one slide with its repaint
+// and solved test, and the background tiled and framed.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "logic/window/frm_logic_game.h"
+#include "platform/assets.h"
 #include "platform/form_instance.h"
 #include "platform/random.h"
 #include "platform/sound.h"
@@ -19,6 +20,7 @@ struct LogicGamePeer {
   static void startGame(Frm_LogicGame& g) { g.StartGame(); }
   static logic::TileBoard& board(Frm_LogicGame& g) { return g.board_; }
   static void fixPlayArea(Frm_LogicGame& g) { g.fixPlayArea(); }
+  static void drawBackground(Frm_LogicGame& g) { g.DrawBackground(); }
 };
 
 namespace {
@@ -31,8 +33,9 @@ struct Fixture {
   platform::ScriptedRandom script{{0.9}};
   Frm_LogicGame* game = nullptr;
 
-  explicit Fixture(const char* line) {
+  explicit Fixture(const char* line, const QImage& tile = {}) {
     Modmain::setAppPath(dir.path());
+    if (!tile.isNull()) tile.save(dir.filePath("bakdatal"), "BMP");
     QFile settings(dir.filePath("fav.dll"));
     if (settings.open(QIODevice::WriteOnly)) settings.write(QByteArray(line) + "\r\n");
     settings.close();
@@ -90,6 +93,17 @@ void BM_Slide(benchmark::State& state) {
   state.SetLabel("10 x 10 board, one tile to and fro");
 }
 BENCHMARK(BM_Slide)->Unit(benchmark::kMicrosecond);
+
+// The background of a whole 1920 x 1080 window: a 128 x 128 texture tile read
+// and repeated, then the frame's eight bitmaps around the picture.
+void BM_DrawBackground(benchmark::State& state) {
+  Fixture f("G0,BF0532768,D1,M1,L0,K1,S1,", QImage(platform::texturePath(5)));
+  f.game->resize(1920, 1080);
+  for (auto _ : state) LogicGamePeer::drawBackground(*f.game);
+  state.SetLabel(std::to_string(f.game->width()) + " x " + std::to_string(f.game->height()) +
+                 " window, 128 x 128 tile, framed picture");
+}
+BENCHMARK(BM_DrawBackground)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

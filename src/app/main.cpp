@@ -5,9 +5,11 @@
 #include "platform/dialogs.h"
 #include "platform/form_instance.h"
 #include "platform/strings.h"
+#include "platform/trace.h"
 #include "shell/frm_login.h"
 
 int main(int argc, char** argv) {
+  platform::trace("started");
   QApplication app(argc, argv);
   // The launcher hides while a game is open; only closing the launcher ends the program.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,6 @@
 #include "shell/background_code.h"
 
+#include <QImageReader>
 #include <QSaveFile>
 
 #include "platform/colors.h"
@@ -30,6 +31,19 @@ QString writeBackgroundCode(bool logic, int texture, std::int32_t color) {
 
 bool isCancelAnswer(const QString& answer) {
   return answer.compare(QLatin1String("cancel"), Qt::CaseInsensitive) == 0;
+}
+
+QImage readTileImage(const QString& path) {
+  QImageReader reader(path);
+  // A header that claims a huge picture is not decoded at all; a format that
+  // cannot tell its size first still meets the allocation limit (in MiB, for
+  // eight bytes a pixel, the widest format).
+  const auto tooLarge = [](QSize s) { return s.width() > MaxTilePixels || s.height() > MaxTilePixels; };
+  if (tooLarge(reader.size())) return {};
+  reader.setAllocationLimit(8 * MaxTilePixels * MaxTilePixels / (1024 * 1024) + 1);
+  const QImage tile = reader.read();
+  if (tile.isNull() || tile.width() <= 0 || tile.height() <= 0 || tooLarge(tile.size())) return {};
+  return tile;
 }
 
 bool saveTileFile(const QString& path, const QImage& tile) {

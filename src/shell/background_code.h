@@ -26,6 +26,15 @@ QString writeBackgroundCode(bool logic, int texture, std::int32_t color);
 
 bool isCancelAnswer(const QString& answer);
 
+// The largest tile side read, in pixels; the background dialog's tiles are far
+// smaller.
+inline constexpr int MaxTilePixels = 1024;
+
+// A tile file as it stands: null when it is missing, empty or unreadable, or
+// its picture is wider or higher than MaxTilePixels (such a picture is not even
+// decoded).
+QImage readTileImage(const QString& path);
+
 // Saves a background tile as the dialog always has: a bitmap, written to a
 // temporary file and renamed over the old one, so a failed save loses nothing.
 bool saveTileFile(const QString& path, const QImage& tile);

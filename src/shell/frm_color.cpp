@@ -111,7 +111,7 @@ void Frm_color::Form_Load() {
   const shell::BackgroundCode code = shell::readBackgroundCode(strcolor);
 
   // A missing or unreadable tile file leaves the empty design tile.
-  const QImage loaded(Modmain::appFile(shell::tileFileName(code.logic)));
+  const QImage loaded = shell::readTileImage(Modmain::appFile(shell::tileFileName(code.logic)));
   if (!loaded.isNull()) picRGB_ = loaded.convertToFormat(QImage::Format_RGB32);
   paintPreview();
 

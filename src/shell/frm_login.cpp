@@ -4,11 +4,13 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <map>
 
 #include "platform/assets.h"
 #include "platform/colors.h"
 #include "platform/form_instance.h"
+#include "platform/trace.h"
 #include "platform/units.h"
 #include "shell/form_events.h"
 #include "shell/mmedia.h"
@@ -67,6 +69,11 @@ void FrmLogin::setGameOpener(int index, GameOpener opener) { openers()[index] = 
 void FrmLogin::Form_Load() {
   blnButtonsReset = false;
   Modmain::FillSoundPaths();
+}
+
+void FrmLogin::playJingleOnce() {
+  if (jinglePlayed_) return;
+  jinglePlayed_ = true;
   mmLogin_ = playStartJingle();
 }
 
@@ -109,7 +116,12 @@ void FrmLogin::Image1_Click(int index) {
     auto it = openers().find(index);
     // Until a game window exists its button opens nothing, and the launcher stays.
     QWidget* game = (it != openers().end() && it->second) ? it->second() : nullptr;
-    if (game) setVisible(false);
+    if (!game) return;
+    setVisible(false);
+    // The game has its own jingle. A device left open would keep its alias, the
+    // file ending and the minute, for the whole run, and a game's player opened in
+    // that minute of a later hour would fail and play the launcher's jingle.
+    if (mmLogin_) mmLogin_->mmClose();
     return;
   }
   close();
@@ -142,6 +154,7 @@ bool FrmLogin::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FrmLogin::Form_Unload() {
+  jinglePlayed_ = true;  // a jingle still waiting to start never starts
   if (mmLogin_) mmLogin_->mmClose();
   platform::FormInstance<FrmLogin>::released(this);
   // Closing the launcher ends the program, help window and all.
@@ -155,6 +168,12 @@ void FrmLogin::closeEvent(QCloseEvent* event) {
 }
 
 void FrmLogin::paintEvent(QPaintEvent*) {
+  // The jingle starts once the launcher is on screen: setting up the sound
+  // output can take a while, and the window should not wait for it.
+  if (!jinglePlayed_) {
+    platform::trace("launcher painted");
+    QTimer::singleShot(0, this, &FrmLogin::playJingleOnce);
+  }
   QPainter p(this);
   p.fillRect(rect(), platform::colorFromNumber(0xFF8080));
   if (!background_.isNull()) p.drawPixmap(0, 0, background_);

@@ -44,6 +44,7 @@ class FrmLogin : public QWidget {
  private:
   void Form_Unload();
   void resetButtons();
+  void playJingleOnce();
   void showButton(int index, int pictureIndex, bool border);
 
   std::array<QLabel*, 3> image1_{};
@@ -51,4 +52,5 @@ class FrmLogin : public QWidget {
   mutable std::array<QImage, PictureCount> image3_;
   QPixmap background_;
   std::unique_ptr<Mmedia> mmLogin_;
+  bool jinglePlayed_ = false;
 };

@@ -86,9 +86,8 @@ void chooseBackground(Game game, QString& SetStr, const std::function<void()>& D
 }
 
 QImage readTileFile(Game game, const QColor& under) {
-  QImageReader reader(Modmain::appFile(tileFileName(game)));
-  QImage tile = reader.read();
-  if (tile.isNull() || tile.width() <= 0 || tile.height() <= 0) return {};
+  const QImage tile = readTileImage(Modmain::appFile(tileFileName(game)));
+  if (tile.isNull()) return {};
   if (!tile.hasAlphaChannel()) return tile.convertToFormat(QImage::Format_RGB32);
   QImage opaque(tile.size(), QImage::Format_RGB32);
   opaque.fill(under);

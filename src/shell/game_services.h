@@ -62,7 +62,8 @@ void chooseBackground(Game game, QString& SetStr, const std::function<void()>& D
                       const std::function<void()>& Setset);
 
 // The game's tile file as a picture, transparent parts laid on `under`. Null when
-// the file is missing, empty, unreadable or beyond the reader's allocation limit.
+// the file is missing, empty or unreadable, or its picture is wider or higher
+// than MaxTilePixels.
 QImage readTileFile(Game game, const QColor& under);
 
 // The surface at `size`, covered with copies of the game's tile from the top-left

@@ -59,7 +59,7 @@ QByteArray property(Display* d, Window w, const char* name, Atom type) {
 std::vector<quint32> cardinals(Display* d, Window w, const char* name) {
   const QByteArray bytes = property(d, w, name, XA_CARDINAL);
   std::vector<quint32> v(static_cast<std::size_t>(bytes.size() / 4));
-  memcpy(v.data(), bytes.constData(), v.size() * 4);
+  if (!v.empty()) memcpy(v.data(), bytes.constData(), v.size() * 4);
   return v;
 }
 
@@ -171,6 +171,9 @@ bool XSession::startGame(Folder folder) {
   env.insert("LANG", "en_US.UTF-8");
   env.remove("LANGUAGE");
   env.remove("LC_ALL");
+  // In the sanitizer build LeakSanitizer's own tracer crashes at exit among the
+  // sound system's threads; addresses and undefined behaviour are still checked.
+  env.insert("ASAN_OPTIONS", "detect_leaks=0");
   game_.setProcessEnvironment(env);
   game_.setWorkingDirectory(programFolder());
   game_.setProcessChannelMode(QProcess::MergedChannels);
@@ -189,6 +192,8 @@ bool XSession::startGame(Folder folder) {
 }
 
 bool XSession::gameRunning() const { return game_.state() == QProcess::Running; }
+
+qint64 XSession::gameProcessId() const { return game_.processId(); }
 
 std::optional<int> XSession::waitForGameExit(int timeoutMs) {
   if (!game_.waitForFinished(timeoutMs)) return std::nullopt;
@@ -239,14 +244,14 @@ void XSession::moveTo(QPoint p) {
   settle(30);
 }
 
-void XSession::click(QPoint p, int button) {
+void XSession::click(QPoint p, int button, int settleMs) {
   moveTo(p);
   XTestFakeButtonEvent(display_, static_cast<unsigned>(button), True, CurrentTime);
   XFlush(display_);
   settle(40);
   XTestFakeButtonEvent(display_, static_cast<unsigned>(button), False, CurrentTime);
   XFlush(display_);
-  settle();
+  settle(settleMs);
 }
 
 void XSession::drag(QPoint from, QPoint to, int button) {
@@ -275,20 +280,26 @@ void XSession::key(const char* keysymName) {
 
 QImage XSession::screenshot() const {
   if (!display_) return {};
-  const Window root = DefaultRootWindow(display_);
   XWindowAttributes a;
-  XGetWindowAttributes(display_, root, &a);
-  XImage* x = XGetImage(display_, root, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
-                        AllPlanes, ZPixmap);
+  XGetWindowAttributes(display_, DefaultRootWindow(display_), &a);
+  return screenshot(QRect(0, 0, a.width, a.height));
+}
+
+QImage XSession::screenshot(const QRect& area) const {
+  if (!display_ || area.isEmpty()) return {};
+  XImage* x = XGetImage(display_, DefaultRootWindow(display_), area.x(), area.y(),
+                        static_cast<unsigned>(area.width()), static_cast<unsigned>(area.height()), AllPlanes,
+                        ZPixmap);
   if (!x) return {};
-  QImage out(a.width, a.height, QImage::Format_RGB32);
-  for (int y = 0; y < a.height; ++y) {
+  const int width = area.width();
+  QImage out(width, area.height(), QImage::Format_RGB32);
+  for (int y = 0; y < area.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
     if (x->bits_per_pixel == 32 && x->red_mask == 0xFF0000 && x->green_mask == 0xFF00 && x->blue_mask == 0xFF) {
-      memcpy(line, x->data + static_cast<std::ptrdiff_t>(y) * x->bytes_per_line, static_cast<std::size_t>(a.width) * 4);
-      for (int i = 0; i < a.width; ++i) line[i] |= 0xFF000000u;
+      memcpy(line, x->data + static_cast<std::ptrdiff_t>(y) * x->bytes_per_line, static_cast<std::size_t>(width) * 4);
+      for (int i = 0; i < width; ++i) line[i] |= 0xFF000000u;
     } else {
-      for (int i = 0; i < a.width; ++i) {
+      for (int i = 0; i < width; ++i) {
         const unsigned long p = XGetPixel(x, i, y);
         line[i] = qRgb(int((p & x->red_mask) >> 16), int((p & x->green_mask) >> 8), int(p & x->blue_mask));
       }

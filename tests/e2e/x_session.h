@@ -50,6 +50,7 @@ class XSession {
   // permission would not stop root), or, for other users, its permissions.
   bool startGame(Folder folder = Folder::Writable);
   bool gameRunning() const;
+  qint64 gameProcessId() const;
   // Waits for the game to end by itself; its exit code, nullopt on timeout.
   std::optional<int> waitForGameExit(int timeoutMs = 5000);
   QString gameLog() const;
@@ -64,14 +65,15 @@ class XSession {
 
   // Input as a player gives it, in root coordinates.
   void moveTo(QPoint p);
-  void click(QPoint p, int button = 1);
+  void click(QPoint p, int button = 1, int settleMs = 150);
   void drag(QPoint from, QPoint to, int button = 1);
   void key(const char* keysymName);
   // Lets the game work through what it was sent.
   void settle(int ms = 150) const;
 
-  // The screen as it shows now.
+  // The screen as it shows now, or the part of it in `area`.
   QImage screenshot() const;
+  QImage screenshot(const QRect& area) const;
 
  private:
   QString error_;

@@ -206,7 +206,9 @@ TEST(BackgroundCode, RandomTextsReadSafelyAndWhatTheyHoldWritesBack) {
       continue;
     }
     ASSERT_TRUE(read.texture) << code.toStdString();
-    if (read.color) ASSERT_TRUE(*read.color >= 0 && *read.color <= 0xFFFFFF) << code.toStdString();
+    if (read.color) {
+      ASSERT_TRUE(*read.color >= 0 && *read.color <= 0xFFFFFF) << code.toStdString();
+    }
     const auto again = shell::readBackgroundCode(
         shell::writeBackgroundCode(read.logic, *read.texture, read.color.value_or(0)));
     ASSERT_EQ(again.texture, read.texture) << code.toStdString();

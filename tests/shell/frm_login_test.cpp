@@ -29,6 +29,8 @@ class LauncherTest : public AppFolderTest {
     FrmLogin& login = FormInstance<FrmLogin>::get();
     login.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&login));
+    // The jingle starts once the launcher is on screen.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return login.mmLogin() != nullptr; }));
     return login;
   }
 
@@ -103,6 +105,8 @@ TEST_F(LauncherTest, GameButtonsOpenTheirGameAndHideTheLauncher) {
     EXPECT_EQ(opened, index);
     EXPECT_FALSE(login.isVisible());
     EXPECT_EQ(FormInstance<FrmLogin>::peek(), &login);  // hidden, still loaded
+    // The launcher's jingle device goes, so no later player can collide with its alias.
+    EXPECT_TRUE(sound.log().last().startsWith("Close wav")) << sound.log().last().toStdString();
   }
   // A right click is no click.
   login.show();
@@ -139,6 +143,14 @@ TEST_F(LauncherTest, ExitButtonAndCloseBoxUnloadAndCloseTheJingle) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
   }
+}
+
+TEST_F(LauncherTest, AJingleWaitingForTheScreenNeverStartsAfterTheLauncherCloses) {
+  FrmLogin& login = FormInstance<FrmLogin>::get();
+  login.show();
+  login.close();  // before the event loop has run
+  QApplication::processEvents();
+  EXPECT_TRUE(sound.log().isEmpty()) << sound.log().join('\n').toStdString();
 }
 
 TEST_F(LauncherTest, BuiltInPicturesHaveTheirSizes) {

@@ -59,6 +59,7 @@ Frm_LogicGame::Frm_LogicGame() {
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, &Frm_LogicGame::Timer1_Timer);
 
   LblTime = shell::makeGameLabel(this, QStringLiteral("9 9 9 9"), {1815, 0}, {}, 13.5, Qt::black, false);
   blackBackground(LblTime);

@@ -43,6 +43,9 @@ class Frm_LogicGame : public QWidget, public GameWindow {
   void Pic_show_MouseUp(int Index, Qt::MouseButton Button);
   void Pic_show_Click(int Index);
 
+  // The clock's tick, once a second while Timer1 runs.
+  void Timer1_Timer();
+
   // Menu commands.
   void mnu_start_Click();
   void mnu_pause_Click();
@@ -139,6 +142,7 @@ class Frm_LogicGame : public QWidget, public GameWindow {
   void CutTiles();
   void ShuffleTiles();
   bool CheckSolved();
+  // The win steps: success sound, clock stopped, no game running, score message.
   void WinGame();
   void placeTile(int index);
   void showStep();
@@ -148,7 +152,9 @@ class Frm_LogicGame : public QWidget, public GameWindow {
   void decorateTile(platform::PictureBox& tile, int index, bool number, bool frame);
   void setTileCursors(const QCursor* cursor);
 
+  // The tile file repeated over the window, then the picture's frame.
   void DrawBackground();
+  void drawPictureFrame();
   // Setset; a game start leaves out the tiles, which the cut makes afresh
   // before the window is drawn again.
   void applySettings(bool decorateTiles);

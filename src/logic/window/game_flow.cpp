@@ -44,8 +44,8 @@ void Frm_LogicGame::FitPicture(int& mode) {
 void Frm_LogicGame::StartGame() {
   setCursor(Qt::WaitCursor);
   applySettings(false);
-  // Released without a close, so a jingle still playing plays to its end.
-  mmLogin.reset();
+  // The start jingle plays to its end; its player stays until a win or the
+  // close, which close its device.
   GridSize = logic::gridSizeForLevel(shell::keyRawValue(SetStr, 'D'));
   pbr1->resize(shell::twipsSize(500, 240));
   pbr1->show();

@@ -29,12 +29,3 @@ void Frm_LogicGame::applySettings(bool decorateTiles) {
     decorateTile(*tile, i, numbers, frames);
   }
 }
-
-// The window shows its background colour; the tile file and the picture's
-// frame come with the background of the finished game.
-void Frm_LogicGame::DrawBackground() {
-  surface_.setBackColor(platform::colorFromNumber(backColour_));
-  surface_.resize(size());
-  surface_.setPicture(QImage());  // clears to the colour
-  update();
-}

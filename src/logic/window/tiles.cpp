@@ -90,13 +90,6 @@ bool Frm_LogicGame::CheckSolved() {
   return true;
 }
 
-// The clock stops and no game runs; the success sound and the score message
-// come with the score.
-void Frm_LogicGame::WinGame() {
-  Timer1->stop();
-  blnIdle = true;
-}
-
 void Frm_LogicGame::placeTile(int index) {
   PictureBox* tile = Pic_show[index];
   if (!tile) return;

@@ -54,8 +54,8 @@ class LogicGameTest : public AppFolderTest {
 
   void SetUp() override {
     AppFolderTest::SetUp();
-    // The launcher stays loaded while a game runs; its own start jingle draws
-    // before any scripted number.
+    // The launcher stays loaded while a game runs; hidden, it plays no jingle
+    // and draws no number.
     platform::FormInstance<FrmLogin>::get();
     // Draws in order at load: the level digit (when a settings file exists),
     // the jingle; at a new game: the picture (800 x 600), the level digit (1:
@@ -136,14 +136,46 @@ class LogicGameTest : public AppFolderTest {
     return logic::pixelRect({b.place(i).left, b.place(i).top, b.tileW(), b.tileH()}).topLeft();
   }
 
-  // Runs action, answers its message box with `button` and returns the box's text.
-  static QString answerBox(const std::function<void()>& action, const QString& button) {
-    QString text;
-    const bool shown = testing_ui::answerNextModal(action, [&](QWidget* modal) {
-      if (auto* box = qobject_cast<QMessageBox*>(modal)) text = box->text();
+  struct MessageSeen {
+    QString text = QStringLiteral("<no box>");
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+  };
+
+  // Runs action, answers its message box with `button` and tells what it showed.
+  static MessageSeen answerMessage(const std::function<void()>& action, const QString& button) {
+    MessageSeen seen;
+    testing_ui::answerNextModal(action, [&](QWidget* modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) seen = {box->text(), box->windowTitle(), box->icon()};
       testing_ui::pressButton(modal, button);
     });
-    return shown ? text : QStringLiteral("<no box>");
+    return seen;
+  }
+
+  // The same, the box's text alone.
+  static QString answerBox(const std::function<void()>& action, const QString& button) {
+    return answerMessage(action, button).text;
+  }
+
+  QByteArray readFile(const QString& name) const {
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+
+  // Everything home except the blank and tile `other`, which stand in each
+  // other's cells: one slide of `other` wins.
+  static void oneSlideFromWhole(Frm_LogicGame& g, int other) {
+    logic::TileBoard& b = Peer::board(g);
+    for (int i = 1; i <= b.tileCount(); ++i) Peer::put(g, i, i);
+    Peer::put(g, b.blankIndex(), other);
+    Peer::put(g, other, b.blankIndex());
+  }
+
+  // A tile whose home is beside the blank's home.
+  static int besideBlank(const Frm_LogicGame& g) {
+    const int blank = g.board().blankIndex();
+    const int n = g.board().gridSize();
+    return blank % n != 0 ? blank + 1 : blank - 1;
   }
 
   int moveSounds() const {

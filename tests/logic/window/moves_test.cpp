@@ -37,15 +37,6 @@ class MovesTest : public LogicGameTest {
   static void expectShownAsPlaced(Frm_LogicGame& g) {
     for (int i = 1; i <= g.board().tileCount(); ++i) ASSERT_EQ(tile(g, i)->pos(), pixelPlace(g, i)) << i;
   }
-
-  // Everything home except the blank and tile `other`, which stand in each
-  // other's cells: one slide of `other` wins.
-  static void oneSlideFromWhole(Frm_LogicGame& g, int other) {
-    logic::TileBoard& b = Peer::board(g);
-    for (int i = 1; i <= b.tileCount(); ++i) Peer::put(g, i, i);
-    Peer::put(g, b.blankIndex(), other);
-    Peer::put(g, other, b.blankIndex());
-  }
 };
 
 TEST_F(MovesTest, AClickSlidesANeighbourOfTheBlankAndCountsAStep) {
@@ -189,11 +180,10 @@ TEST_F(MovesTest, WithKeyMZeroARightClickSlidesLikeALeftClick) {
 
 TEST_F(MovesTest, TheSlideThatCompletesThePictureWinsAndThenTheKeysRest) {
   Frm_LogicGame& game = open();
-  const int blank = game.board().blankIndex();
-  const int other = blank % 4 != 0 ? blank + 1 : blank - 1;  // its home beside the blank's
+  const int other = besideBlank(game);
   oneSlideFromWhole(game, other);
   sound.clear();
-  clickTile(game, other);
+  EXPECT_EQ(answerBox([&] { clickTile(game, other); }, "OK"), "Well done! Spend 1 steps under 0 sec., Score 18989");
   for (int i = 1; i <= 16; ++i) ASSERT_FALSE(tile(game, i)->isVisible()) << i;
   EXPECT_TRUE(game.Img_pic->isVisible());
   EXPECT_TRUE(Peer::idle(game));
@@ -222,7 +212,9 @@ TEST_F(MovesTest, ASwapThatCompletesThePictureWinsBeforeItsClickSlides) {
   Peer::put(game, near, other);
   Peer::put(game, other, near);
   clickTile(game, other, Qt::RightButton);
-  clickTile(game, near, Qt::RightButton);  // `near` goes home, beside the blank
+  // `near` goes home, beside the blank.
+  EXPECT_EQ(answerBox([&] { clickTile(game, near, Qt::RightButton); }, "OK"),
+            "Well done! Spend 1 steps under 0 sec., Score 18989");
   EXPECT_TRUE(b.solved());
   EXPECT_TRUE(Peer::idle(game));
   EXPECT_TRUE(game.Img_pic->isVisible());

@@ -1,8 +1,8 @@
-#include "jigsaw/window/clock_text.h"
+#include "shell/clock_text.h"
 
 #include "platform/numbers.h"
 
-namespace jigsaw {
+namespace shell {
 namespace {
 
 // At least four digits, leading zeros added.
@@ -38,4 +38,4 @@ ClockTick nextClock(std::string_view caption) {
   return {spaced(digits), t == TimeUpSeconds};
 }
 
-}  // namespace jigsaw
+}  // namespace shell

@@ -1,0 +1,286 @@
+// Every command of the popup menu, the function keys and the toolbar, and the
+// two writers of the settings file.
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include "logic_game_fixture.h"
+#include "platform/assets.h"
+#include "platform/colors.h"
+#include "shell/frm_about.h"
+#include "shell/frm_color.h"
+#include "shell/frm_help.h"
+#include "shell/frm_logic_preview.h"
+#include "shell/frm_tool.h"
+
+using platform::FormInstance;
+
+namespace {
+
+const char DefaultLine[] = "G0,BF0132768,D1,M1,L0,K1,S1,";
+const QByteArray Stored = QByteArray(DefaultLine) + "\r\n\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\nnote\r\n";
+
+}  // namespace
+
+class CommandsTest : public LogicGameTest {
+ protected:
+  void TearDown() override {
+    delete FormInstance<Frm_color>::peek();
+    delete FormInstance<FrmHelp>::peek();
+    LogicGameTest::TearDown();
+  }
+
+  // Runs action and, when a modal window opens, names its class and closes it
+  // with `button` (or its close box when empty). A short wait where none is due.
+  static QString modalOf(const std::function<void()>& action, const QString& button = {}, int waitMs = 2000) {
+    QString name = QStringLiteral("<none>");
+    testing_ui::answerNextModal(
+        action,
+        [&](QWidget* modal) {
+          name = QString::fromLatin1(modal->metaObject()->className());
+          if (auto* box = qobject_cast<QMessageBox*>(modal)) name += ": " + box->text();
+          if (button.isEmpty())
+            modal->close();
+          else
+            testing_ui::pressButton(modal, button);
+        },
+        waitMs);
+    return name;
+  }
+};
+
+TEST_F(CommandsTest, PMenuRunsTheCommandOfEachToolbarIndexAndNothingOutsideTheTable) {
+  writeFile("fav.dll", Stored);
+  Frm_LogicGame& game = open();
+  const auto run = [&](int index) {
+    int i = index;
+    game.PMenu(i);
+  };
+  EXPECT_EQ(modalOf([&] { run(0); }, "No"), "QMessageBox: Another new game?");
+  run(1);
+  EXPECT_TRUE(Peer::pause(game));
+  run(1);
+  EXPECT_FALSE(Peer::pause(game));
+  FormInstance<Frm_LogicPreview>::unload();
+  run(2);
+  ASSERT_TRUE(FormInstance<Frm_LogicPreview>::loaded());
+  EXPECT_TRUE(FormInstance<Frm_LogicPreview>::peek()->isVisible());
+  run(3);
+  EXPECT_EQ(game.soundCaption(), "Open Sound");
+  run(3);
+  EXPECT_EQ(modalOf([&] { run(4); }, "Cancel"), "Frm_color");
+  EXPECT_EQ(modalOf([&] { run(5); }, "No"), "QMessageBox: Another new game?");
+  writeFile("fav.dll", "G0,BF01255,D1,M1,L0,K1,S1,\r\n");
+  run(6);
+  EXPECT_EQ(game.LblTime->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(modalOf([&] { run(8); }, "OK"), "frmAbout");
+
+  // The score board, and numbers beyond the table.
+  const QByteArray file = readFile("fav.dll");
+  const QString clock = game.LblTime->text();
+  for (int index : {7, 10, -1, 990}) EXPECT_EQ(modalOf([&] { run(index); }, {}, 30), "<none>") << index;
+  EXPECT_TRUE(game.Timer1->isActive());
+  EXPECT_FALSE(Peer::pause(game));
+  EXPECT_EQ(game.LblTime->text(), clock);
+  EXPECT_EQ(readFile("fav.dll"), file);
+  EXPECT_TRUE(game.isVisible());
+
+  run(9);
+  EXPECT_FALSE(FormInstance<Frm_LogicGame>::loaded());
+}
+
+TEST_F(CommandsTest, EachCommandIsReachedByItsKeyItsMenuItemAndItsToolbarLabel) {
+  writeFile("fav.dll", Stored);
+  Frm_LogicGame& game = open();
+  ASSERT_TRUE(FormInstance<Frm_tool>::loaded());
+  // Each way in: a key press, the popup item, a click on the toolbar label.
+  const auto ways = [&](int key, QAction* item, int label) {
+    std::vector<std::pair<QString, std::function<void()>>> out;
+    if (key) out.emplace_back(QKeySequence(key).toString(), [&game, key] { press(game, key); });
+    if (item) out.emplace_back(item->text(), [item] { item->trigger(); });
+    if (label >= 0)
+      out.emplace_back(QString("label %1").arg(label), [label] {
+        QLabel* l = FormInstance<Frm_tool>::get().LblMenu(label);
+        testing_ui::mouseClickAt(l, l->rect().center());
+      });
+    return out;
+  };
+
+  for (const auto& [name, run] : ways(Qt::Key_F1, game.mnu_content, -1)) {
+    FormInstance<FrmHelp>::unload();
+    run();
+    ASSERT_TRUE(FormInstance<FrmHelp>::loaded()) << name.toStdString();
+    EXPECT_TRUE(FormInstance<FrmHelp>::peek()->isVisible());
+  }
+  for (const auto& [name, run] : ways(Qt::Key_F2, game.mnu_start, 0))
+    EXPECT_EQ(modalOf(run, "No"), "QMessageBox: Another new game?") << name.toStdString();
+  for (const auto& [name, run] : ways(Qt::Key_F4, game.mnu_logiccolor, 4))
+    EXPECT_EQ(modalOf(run, "Cancel"), "Frm_color") << name.toStdString();
+  for (const auto& [name, run] : ways(Qt::Key_F5, game.mnu_preview, 2)) {
+    FormInstance<Frm_LogicPreview>::unload();
+    run();
+    EXPECT_TRUE(FormInstance<Frm_LogicPreview>::loaded()) << name.toStdString();
+  }
+  for (const auto& [name, run] : ways(Qt::Key_F6, game.mnu_sound, 3)) {
+    const QString before = game.soundCaption();
+    run();
+    EXPECT_NE(game.soundCaption(), before) << name.toStdString();
+  }
+  for (const auto& [name, run] : ways(Qt::Key_F7, nullptr, -1))
+    EXPECT_EQ(modalOf(run, "No"), "QMessageBox: Another new game?") << name.toStdString();
+  for (const auto& [name, run] : ways(0, game.mnu_toolbar, -1)) {
+    FormInstance<Frm_tool>::unload();
+    run();
+    ASSERT_TRUE(FormInstance<Frm_tool>::loaded());
+    EXPECT_TRUE(FormInstance<Frm_tool>::peek()->isVisible());
+  }
+  for (const auto& [name, run] : ways(0, game.mnuabout, 8))
+    EXPECT_EQ(modalOf(run, "OK"), "frmAbout") << name.toStdString();
+  for (const auto& [name, run] : ways(Qt::Key_F8, nullptr, -1)) {
+    writeFile("fav.dll", "G0,BF00255,D1,M1,L0,K1,S1,\r\n");
+    run();
+    EXPECT_EQ(Peer::setStr(game).left(10), "G0,BF00255") << name.toStdString();
+    EXPECT_EQ(game.LblTime->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  }
+  // The score board item runs nothing (it is hidden, and no key or label reaches it).
+  EXPECT_EQ(modalOf([&] { game.mnu_mainjfb->trigger(); }, {}, 30), "<none>");
+  EXPECT_TRUE(game.Timer1->isActive());
+
+  // Exit last: the toolbar's label closes the window, and the toolbar with it.
+  QLabel* exit = FormInstance<Frm_tool>::get().LblMenu(9);
+  testing_ui::mouseClickAt(exit, exit->rect().center());
+  EXPECT_FALSE(FormInstance<Frm_LogicGame>::loaded());
+  EXPECT_FALSE(FormInstance<Frm_tool>::loaded());
+}
+
+TEST_F(CommandsTest, TheToolbarsSoundLabelFollowsASwitchMadeThroughIt) {
+  writeFile("fav.dll", Stored);
+  Frm_LogicGame& game = open();
+  QLabel* label = FormInstance<Frm_tool>::get().LblMenu(3);
+  EXPECT_EQ(label->text(), "Close Sound");
+  testing_ui::mouseClickAt(label, label->rect().center());
+  EXPECT_EQ(label->text(), "Open Sound");
+  EXPECT_EQ(game.mnu_sound->text(), "Open Sound\tF6");
+  // A switch by key leaves the label as it stands.
+  press(game, Qt::Key_F6);
+  EXPECT_EQ(game.soundCaption(), "Close Sound");
+  EXPECT_EQ(label->text(), "Open Sound");
+}
+
+// The sound switch rewrites the S item of the G0 line in place.
+TEST_F(CommandsTest, SoundSwitchRewritesTheSettingsFileByteForByte) {
+  writeFile("fav.dll", Stored);
+  Frm_LogicGame& game = load();
+  ASSERT_EQ(Peer::setStr(game), DefaultLine);  // the level digit 1 drawn again
+  press(game, Qt::Key_F6);
+  EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S0,\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\nnote\r\n\r\n");
+  EXPECT_EQ(Peer::setStr(game), "G0,BF0132768,D1,M1,L0,K1,S0,");
+  EXPECT_EQ(game.soundCaption(), "Open Sound");
+  EXPECT_EQ(game.mnu_sound->text(), "Open Sound\tF6");
+  press(game, Qt::Key_F6);
+  EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S1,\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\nnote\r\n\r\n");
+  EXPECT_EQ(game.soundCaption(), "Close Sound");
+}
+
+TEST_F(CommandsTest, SoundSwitchWithoutAFileOrWithAnOddSItemChangesNoLine) {
+  {
+    Frm_LogicGame& game = load();
+    press(game, Qt::Key_F6);
+    EXPECT_EQ(readFile("fav.dll"), "\r\n");
+    EXPECT_EQ(Peer::setStr(game), DefaultLine);
+    EXPECT_EQ(game.soundCaption(), "Close Sound");
+    delete &game;
+  }
+  writeFile("fav.dll", "\r\nG0,BF0132768,D1,M1,L0,K1,S2,\r\n\r\n");
+  Frm_LogicGame& game = load();
+  press(game, Qt::Key_F6);
+  EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S2,\r\n\r\n");
+  EXPECT_EQ(game.soundCaption(), "Close Sound");
+}
+
+class BackgroundCommand : public CommandsTest {
+ protected:
+  // F4; `work` runs in the open dialog and must close it.
+  void chooseBackground(Frm_LogicGame& game, const std::function<void(Frm_color&)>& work) {
+    const bool shown = testing_ui::answerNextModal([&] { press(game, Qt::Key_F4); }, [&](QWidget* modal) {
+      given = Frm_color::strcolor;
+      auto* dialog = qobject_cast<Frm_color*>(modal);
+      ASSERT_TRUE(dialog);
+      work(*dialog);
+    });
+    ASSERT_TRUE(shown);
+    ASSERT_FALSE(FormInstance<Frm_color>::loaded());
+  }
+
+  // The dialog answers `answer` as its OK would, having saved a tile of `colour`.
+  std::function<void(Frm_color&)> answers(const QString& answer, QColor colour = Qt::blue) {
+    return [this, answer, colour](Frm_color& dialog) {
+      QImage tile(16, 16, QImage::Format_RGB32);
+      tile.fill(colour);
+      EXPECT_TRUE(tile.save(path("bakdatal"), "BMP"));
+      Frm_color::strcolor = answer;
+      dialog.close();
+    };
+  }
+
+  static QColor surfaceAt(const Frm_LogicGame& g, int x, int y) { return g.surface().image().pixelColor(x, y); }
+
+  QString given;
+};
+
+TEST_F(BackgroundCommand, OkWithTexture5AndColour255StoresTheNewCodeAndRepaints) {
+  writeFile("fav.dll", Stored);
+  Frm_LogicGame& game = load();
+  chooseBackground(game, answers("F05255"));
+  EXPECT_EQ(given, "F0132768");
+  EXPECT_EQ(readFile("fav.dll"), "G0,BF05255,D1,M1,L0,K1,S1,\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\nnote\r\n\r\n");
+  EXPECT_EQ(Peer::setStr(game), "G0,BF05255,D1,M1,L0,K1,S1,");
+  EXPECT_EQ(game.LblTime->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(game.Lblstep->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(surfaceAt(game, 40, 40), QColor(Qt::blue));
+}
+
+TEST_F(BackgroundCommand, TheDialogsOwnOkSavesTheTileThatTheWindowThenShows) {
+  writeFile("fav.dll", Stored);
+  Frm_LogicGame& game = open();
+  const QPoint pick(30, 40);
+  const std::int32_t picked =
+      platform::numberFromColor(QImage(platform::palettePath()).pixelColor(pick));
+  chooseBackground(game, [&](Frm_color& dialog) {
+    testing_ui::mouseClickAt(dialog.Picture1(0), pick);
+    testing_ui::mouseClickAt(dialog.Image1(5), dialog.Image1(5)->rect().center());
+    testing_ui::mouseClickAt(dialog.cmdOK(), dialog.cmdOK()->rect().center());
+  });
+  const QByteArray code = "BF05" + QByteArray::number(picked);
+  EXPECT_EQ(readFile("fav.dll"), "G0," + code + ",D1,M1,L0,K1,S1,\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\nnote\r\n\r\n");
+  const QImage tile = QImage(path("bakdatal")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(tile.isNull());
+  for (QPoint p : {QPoint(3, 4), QPoint(tile.width() + 7, 2 * tile.height() + 1)})
+    EXPECT_EQ(surfaceAt(game, p.x(), p.y()), tile.pixelColor(p.x() % tile.width(), p.y() % tile.height()));
+  EXPECT_EQ(game.LblTime->palette().color(QPalette::WindowText), platform::colorFromNumber(picked));
+  // The game goes on: the dialog neither paused nor stopped it.
+  EXPECT_TRUE(game.Timer1->isActive());
+}
+
+TEST_F(BackgroundCommand, CancelChangesNothingAndTheCloseBoxWritesTheSameCodeBack) {
+  writeFile("fav.dll", Stored);
+  Frm_LogicGame& game = load();
+  const QString setStr = Peer::setStr(game);
+  const QImage before = game.surface().image();
+  for (const QString& answer : {QString("cancel"), QString("CANCEL"), QString("Cancel")}) {
+    chooseBackground(game, answers(answer));
+    EXPECT_EQ(readFile("fav.dll"), Stored);
+    EXPECT_EQ(Peer::setStr(game), setStr);
+    EXPECT_EQ(game.surface().image(), before) << answer.toStdString();
+  }
+  chooseBackground(game, [](Frm_color& dialog) { testing_ui::pressButton(&dialog, "Cancel"); });
+  EXPECT_EQ(readFile("fav.dll"), Stored);
+
+  QFile::remove(path("bakdatal"));
+  script->clearLog();
+  chooseBackground(game, [](Frm_color& dialog) { dialog.close(); });
+  // Rewritten (the empty line goes) with the same code, and the settings read again.
+  EXPECT_EQ(readFile("fav.dll"), QByteArray(DefaultLine) + "\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\nnote\r\n\r\n");
+  EXPECT_EQ(script->log(), "r");
+  EXPECT_EQ(game.LblTime->palette().color(QPalette::WindowText), platform::colorFromNumber(32768));
+}
