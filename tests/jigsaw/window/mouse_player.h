@@ -72,10 +72,10 @@ class MessageWatcher {
   QTimer timer_;
 };
 
-// Finishes the game on the window: turns every loose window to angle 0 by right
-// presses, then drags every window to `origin` (the pixel where the picture's
-// top-left corner goes) plus its home, clicking the windows already there, until
-// a single window is left. False when a whole round joins nothing.
+// Finishes the game on the window: turns each window to angle 0 by right presses
+// and drags it to `origin` (the pixel where the picture's top-left corner goes)
+// plus its home, clicking the windows already there, until a single window is
+// left. False when a whole round turns, moves and joins nothing.
 class TestPlayer {
  public:
   TestPlayer(Frm_EyesGame& game, QPoint origin) : g_(game), origin_(origin) {}
@@ -83,22 +83,31 @@ class TestPlayer {
   int presses = 0;
 
   bool play() {
-    turnHome();
-    while (visibleWindows().size() > 1) {
-      const int joins = g_.model().JoinCount;
+    for (int round = 0; visibleWindows().size() > 1; ++round) {
+      if (round > 8 * g_.model().PieceNum) return false;
+      bool progress = false;
       for (int k : visibleWindows()) {
         if (!g_.Pic_show[k]->isVisible() || g_.model().isBoard(k)) continue;
         const std::optional<QPoint> at = reachablePoint(g_, k);
         if (!at) continue;
+        const int joins = g_.model().JoinCount;
+        ++presses;
+        if (g_.model().Pieces[static_cast<std::size_t>(k)].Angle != 0) {
+          // A turn raises the window: it may now cover the next one, so the
+          // round goes on with the windows as they stand.
+          click(g_, *at, Qt::RightButton);
+          progress = true;
+          break;
+        }
         const QPoint target = origin_ + home(k);
         const QPoint pos = g_.Pic_show[k]->pos();
-        ++presses;
         if (pos == target)
           click(g_, *at);
         else
           drag(g_, *at, *at - pos + target);
+        progress = progress || g_.model().JoinCount != joins || g_.Pic_show[k]->pos() != pos;
       }
-      if (g_.model().JoinCount == joins) return false;
+      if (!progress) return false;
     }
     return true;
   }
@@ -107,17 +116,6 @@ class TestPlayer {
   QPoint home(int k) const {
     const jigsaw::Piece& record = g_.model().Pieces[static_cast<std::size_t>(k)];
     return {record.Left, record.Top};
-  }
-
-  void turnHome() {
-    for (int k : visibleWindows()) {
-      for (int turn = 0; turn < 4 && g_.model().Pieces[static_cast<std::size_t>(k)].Angle != 0; ++turn) {
-        const std::optional<QPoint> at = reachablePoint(g_, k);
-        if (!at) break;
-        ++presses;
-        click(g_, *at, Qt::RightButton);
-      }
-    }
   }
 
   // Visible piece windows, the topmost first.

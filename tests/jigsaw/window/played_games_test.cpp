@@ -81,20 +81,28 @@ TEST_F(PlayedGameTest, APatternCutWithRotationIsTurnedHomeAndFinished) {
   EXPECT_EQ(soundsOf(Modmain::SoundRotate), 16 * 3);
 }
 
-TEST_F(PlayedGameTest, AShapeCutIsFinishedIntoTheBoard) {
-  // Every draw 0.55: shape cut (M1), key D 1 (cells of 70 x 50); key P 3 gives
-  // square frames, whose inner squares stay with the board.
-  platform::ScriptedRandom draws({0.55});
-  Frm_EyesGame& game = openFromLauncher("G1,BE0132768,D0,R0,M0,S1,P3,");
-  ASSERT_EQ(game.model().CutMode, 1);
-  const int board = game.model().PieceNum;
-  ASSERT_GT(board, 10);
-  const QPoint boardPlace = game.Pic_show[board]->pos();
-  playToTheEnd(game, boardPlace, 15999, false);
-  EXPECT_TRUE(game.Pic_show[board]->isVisible());
-  EXPECT_EQ(game.Pic_show[board]->pos(), boardPlace);
-  EXPECT_EQ(game.Pic_show[board]->windowRegion(), QRegion(game.Pic_show[990]->rect()));
-  EXPECT_EQ(game.Pic_show[board]->image(), game.Pic_show[990]->image());
+TEST_F(PlayedGameTest, AShapeCutIsFinishedIntoTheBoardWithAndWithoutRotation) {
+  for (bool rotate : {false, true}) {
+    SCOPED_TRACE(rotate);
+    // Every draw 0.55: shape cut (M1), key D 1 (cells of 70 x 50), with rotation
+    // every shape turned a half; key P 3 gives square frames, whose inner squares
+    // stay with the board.
+    platform::ScriptedRandom draws({0.55});
+    Frm_EyesGame& game = openFromLauncher(std::string("G1,BE0132768,D0,R") + (rotate ? "1" : "0") + ",M0,S1,P3,");
+    ASSERT_EQ(game.model().CutMode, 1);
+    const int board = game.model().PieceNum;
+    ASSERT_GT(board, 10);
+    EXPECT_EQ(game.model().Pieces[1].Angle, rotate ? 180 : 0);
+    const QPoint boardPlace = game.Pic_show[board]->pos();
+    playToTheEnd(game, boardPlace, 15999, rotate);
+    EXPECT_TRUE(game.Pic_show[board]->isVisible());
+    EXPECT_EQ(game.Pic_show[board]->pos(), boardPlace);
+    EXPECT_EQ(game.Pic_show[board]->windowRegion(), QRegion(game.Pic_show[990]->rect()));
+    EXPECT_EQ(game.Pic_show[board]->image(), game.Pic_show[990]->image());
+    game.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    sound.clear();
+  }
 }
 
 }  // namespace
