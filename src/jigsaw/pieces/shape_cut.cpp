@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "jigsaw/pieces/layout_reader.h"
 #include "jigsaw/pieces/piece_model.h"
@@ -43,7 +44,7 @@ std::vector<BuiltPiece> PieceModel::cutShapes(int keyD, int keyP) {
   // Percent of the cell, read as a one-piece layout of a 100 x 100 design.
   const std::string header = "W100,H100,P1,";
   const ShapeRandom shapes{random_, reseed_};
-  QRegion board = platform::rectRegion(0, 0, picture_.width(), picture_.height());
+  std::vector<QRegion> shapesAtHome;
   for (int i = 1; i <= grid.cols; ++i) {
     for (int j = 1; j <= grid.rows && PieceNum < MaxPieceNum - 1; ++j) {
       std::string s;
@@ -54,10 +55,16 @@ std::vector<BuiltPiece> PieceModel::cutShapes(int keyD, int keyP) {
       const QPoint corner = grid.cellCorner(i, j);
       for (std::size_t k = 1; k < record.pts.size(); ++k) record.pts[k] += corner;
       BuiltPiece piece = addPiece(std::move(record.shape), std::move(record.pts));
-      board ^= piece.region.translated(piece.box.topLeft());
+      shapesAtHome.push_back(piece.region.translated(piece.box.topLeft()));
       built.push_back(std::move(piece));
     }
   }
+  // The picture XOR every shape, combined pairwise: the same region as one shape
+  // after another, without XORing each into an ever larger board.
+  shapesAtHome.push_back(platform::rectRegion(0, 0, picture_.width(), picture_.height()));
+  for (std::size_t step = 1; step < shapesAtHome.size(); step *= 2)
+    for (std::size_t i = 0; i + step < shapesAtHome.size(); i += 2 * step) shapesAtHome[i] ^= shapesAtHome[i + step];
+  const QRegion board = shapesAtHome.front();
   const int n = ++PieceNum;
   fitToPieceNum();
   Pieces[static_cast<std::size_t>(n)] = Piece{};
