@@ -1,11 +1,14 @@
 // The pieces of a jigsaw game on a 1920 x 1080 screen, on the offscreen
-// platform: a new game with the largest cut (90 pieces, rotation on) from its
-// start to the pieces shown, and quarter turns of a piece and of a group; the
-// model's share of each measured on its own.
+// platform: a new game with the largest cut (90 pieces, rotation on) and with the
+// shape cut's largest grid (82 pieces) from its start to the pieces shown; quarter
+// turns of a piece and of a group; one drag move with 90 pieces on the window; a
+// join into a 30-member group. The model's share is measured on its own.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
+#include <QTest>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
@@ -24,12 +27,23 @@
 // Rings at level 64, rotation on: 90 pieces.
 constexpr char Settings[] = "G1,BE0132768,D2,R1,M0,S1,P9,";
 
+// The shape cut of a 600 x 450 picture in cells of 64 x 48: 81 shapes and the board.
+constexpr char ShapeSettings[] = "G1,BE0132768,D2,R0,M1,S1,P0,";
+
 struct PieceWindowsPeer {
   // Starts a game on the current picture with the settings line of the largest cut.
-  static void startGame(Frm_EyesGame& g) {
-    g.SetStr = QString::fromLatin1(Settings);
+  static void startGame(Frm_EyesGame& g, const char* settings = Settings) {
+    g.SetStr = QString::fromLatin1(settings);
     g.blnIdle = true;  // no question between rounds
     g.StartGame();
+  }
+  // The whole picture at 600 x 450 pixels, the largest that a grid of cells fills.
+  static void wholePicture(Frm_EyesGame& g, QSize size) {
+    platform::PictureBox* whole = g.Pic_show[990];
+    const QImage picture = whole->picture().scaled(size);
+    whole->resize(size);
+    whole->setPicture(picture);
+    whole->cls();
   }
   static void rotatePiece(Frm_EyesGame& g, int angle, int piece) { g.RotatePiece(angle, piece); }
   static jigsaw::PieceModel& model(Frm_EyesGame& g) { return g.model_; }
@@ -93,26 +107,38 @@ void BM_StartGameLargestCut(benchmark::State& state) {
 }
 BENCHMARK(BM_StartGameLargestCut)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Pieces 1 to members joined by hand into window 1, as joins would leave them.
+// Pieces 1 to members joined by hand into window 1, as joins would leave them,
+// the window where piece 1 stands.
 void makeGroup(Frm_EyesGame& game, int members) {
   jigsaw::PieceModel& model = Peer::model(game);
   for (int turn = model.Pieces[1].Angle; turn % 360 != 0; turn += 90) Peer::rotatePiece(game, 90, 1);
   QRegion group;
-  std::string name;
+  std::string name = "P1";
   for (int m = 1; m <= members; ++m) {
-    const jigsaw::Piece& member = model.Pieces[static_cast<std::size_t>(m)];
+    jigsaw::Piece& member = model.Pieces[static_cast<std::size_t>(m)];
+    for (int turn = member.Angle; turn % 360 != 0; turn += 90) Peer::rotatePiece(game, 90, m);
     group |= jigsaw::shapeRegion(member.Shape, member.Pts);
-    if (m > 1) name += member.Name;
-    if (m > 1) game.Pic_show[m]->hide();
+    if (m > 1) {
+      name += "P" + std::to_string(m);
+      game.Pic_show[m]->hide();
+      model.windows[static_cast<std::size_t>(m)].Visible = false;
+    }
   }
   const QRect box = group.boundingRect();
-  model.Pieces[1].Name += name;
-  model.Pieces[1].Left = box.left();
-  model.Pieces[1].Top = box.top();
-  model.windows[1].size = box.size();
-  platform::PictureBox* window = game.Pic_show[1];
-  window->resize(box.size());
-  window->setWindowRegion(group.translated(-box.topLeft()));
+  jigsaw::Piece& own = model.Pieces[1];
+  jigsaw::PieceWindow& window = model.windows[1];
+  window.place += (box.topLeft() - QPoint(own.Left, own.Top)) * 15;
+  own.Name = name;
+  own.Left = box.left();
+  own.Top = box.top();
+  window.size = box.size();
+  window.region = group.translated(-box.topLeft());
+  window.Visible = true;
+  platform::PictureBox* view = game.Pic_show[1];
+  view->setGeometry(QRect(QPoint(window.place.x() / 15, window.place.y() / 15), box.size()));
+  view->setWindowRegion(window.region);
+  view->paintPicture(game.Pic_show[990]->image(), QRect(QPoint(), box.size()), box);
+  view->show();
 }
 
 void BM_RotatePiece(benchmark::State& state) {
@@ -126,6 +152,102 @@ void BM_RotatePiece(benchmark::State& state) {
   state.SetLabel(members > 1 ? std::to_string(members) + "-member group" : "single piece");
 }
 BENCHMARK(BM_RotatePiece)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+void BM_StartGameShapeCut(benchmark::State& state) {
+  Fixture f;
+  Peer::wholePicture(*f.game, {600, 450});
+  const bool paint = state.range(0) != 0;
+  for (auto _ : state) {
+    Peer::startGame(*f.game, ShapeSettings);
+    if (paint) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QApplication::processEvents();
+    }
+    benchmark::DoNotOptimize(f.game->surface().image().constBits());
+    settle(state);
+  }
+  state.SetLabel(std::to_string(f.game->model().PieceNum) + " pieces" +
+                 (paint ? ", then the event loop paints the first frame" : ""));
+}
+BENCHMARK(BM_StartGameShapeCut)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A point of piece window k where a press reaches it.
+QPoint reachable(Frm_EyesGame& game, int k) {
+  const platform::PictureBox* piece = game.Pic_show[k];
+  for (const QRect& r : piece->windowRegion())
+    if (game.childAt(piece->pos() + r.center()) == piece) return piece->pos() + r.center();
+  return piece->pos();
+}
+
+// One move of a lifted piece with 90 pieces on the window: the handler alone, or
+// the move sent through the window system and the repaint it causes (the piece,
+// its shadow and the drag frame at their new places). Last, a shape carried over
+// the board of the shape cut's largest grid.
+void BM_DragMove(benchmark::State& state) {
+  Fixture f;
+  const bool wholeEvent = state.range(0) != 0;
+  const bool overBoard = state.range(0) == 2;
+  if (overBoard) {
+    Peer::wholePicture(*f.game, {600, 450});
+    Peer::startGame(*f.game, ShapeSettings);
+    QApplication::processEvents();
+  }
+  QWindow* window = f.game->windowHandle();
+  const int k = f.game->model().PieceNum - (overBoard ? 1 : 0);
+  QPoint at = reachable(*f.game, k);
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+  if (overBoard) {
+    const platform::PictureBox* board = f.game->Pic_show[k + 1];
+    at = board->geometry().center();
+    QTest::mouseMove(window, at);
+  }
+  int step = 0;
+  for (auto _ : state) {
+    const QPoint by((step % 2) ? -7 : 7, (step % 2) ? -5 : 5);
+    ++step;
+    if (wholeEvent) {
+      QTest::mouseMove(window, at + by);
+    } else {
+      const QPoint local = at + by - f.game->Pic_show[k]->pos();
+      f.game->Pic_show_MouseMove(k, 1, 0, static_cast<float>(local.x() * 15), static_cast<float>(local.y() * 15));
+    }
+    benchmark::DoNotOptimize(f.game->Pic_show[k]->pos());
+  }
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+  state.SetLabel(std::to_string(f.game->model().PieceNum) + " pieces, " +
+                 (overBoard    ? "over the board, with its repaint"
+                  : wholeEvent ? "event through the window with its repaint"
+                               : "the handler alone"));
+}
+BENCHMARK(BM_DragMove)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// A piece released in place beside a 29-member group, which absorbs it: the join
+// test, the merge and the group's repaint, then the event loop paints the window.
+void BM_JoinIntoGroup(benchmark::State& state) {
+  Fixture f;
+  jigsaw::PieceModel& model = Peer::model(*f.game);
+  const int members = 29, piece = 30;
+  for (auto _ : state) {
+    state.PauseTiming();
+    makeGroup(*f.game, members);
+    const jigsaw::Piece& own = model.Pieces[1];
+    jigsaw::Piece& loose = model.Pieces[piece];
+    for (int turn = loose.Angle; turn % 360 != 0; turn += 90) Peer::rotatePiece(*f.game, 90, piece);
+    jigsaw::PieceWindow& window = model.windows[piece];
+    window.place = model.windows[1].place + QPoint(loose.Left - own.Left, loose.Top - own.Top) * 15;
+    window.Visible = true;
+    f.game->Pic_show[piece]->move(window.place / 15);
+    f.game->Pic_show[piece]->show();
+    model.JoinCount = 1;
+    QApplication::processEvents();
+    state.ResumeTiming();
+    f.game->Pic_show_MouseUp(piece, 1, 0, 0, 0);
+    QApplication::processEvents();
+    if (model.windows[piece].Visible) state.SkipWithError("no join");
+  }
+  state.SetLabel("30-member group after the join");
+}
+BENCHMARK(BM_JoinIntoGroup)->Unit(benchmark::kMicrosecond);
 
 // The model alone: reading the 90-piece layout into records and regions, and the
 // turn of a 30-member group's records.

@@ -12,36 +12,41 @@
 
 namespace jigsaw {
 
-PieceModel::PieceModel(RandomSource random) : random_(std::move(random)) {}
+PieceModel::PieceModel(RandomSource random, Reseed reseed)
+    : random_(std::move(random)), reseed_(std::move(reseed)) {}
 
 void PieceModel::newCut(QSize picture) {
   picture_ = picture;
   PieceNum = 0;
   Pieces.assign(1, Piece{});
   windows.assign(1, PieceWindow{});
+  blnDrag = false;
+  lifted_ = 0;
 }
 
 std::vector<BuiltPiece> PieceModel::addLayout(std::string_view desc) {
   std::vector<BuiltPiece> built;
   Layout layout = readLayout(desc, picture_.width(), picture_.height(), MaxPieceNum - PieceNum);
   built.reserve(layout.records.size());
-  for (LayoutRecord& record : layout.records) {
-    const int k = ++PieceNum;
-    fitToPieceNum();
-    const QRegion region = shapeRegion(record.shape, record.pts);
-    const platform::RegionBox box = platform::regionBox(region);
-    Piece piece;
-    piece.Left = box.left;
-    piece.Top = box.top;
-    piece.Pts = std::move(record.pts);
-    piece.Shape = std::move(record.shape);
-    piece.Name = "P" + platform::decimalText(k);
-    Pieces[static_cast<std::size_t>(k)] = std::move(piece);
-    windows[static_cast<std::size_t>(k)] = {QPoint(), QSize(box.width(), box.height())};
-    built.push_back(
-        {k, QRect(box.left, box.top, box.width(), box.height()), region.translated(-box.left, -box.top)});
-  }
+  for (LayoutRecord& record : layout.records) built.push_back(addPiece(std::move(record.shape), std::move(record.pts)));
   return built;
+}
+
+BuiltPiece PieceModel::addPiece(std::string shape, std::vector<QPoint> pts) {
+  const int k = ++PieceNum;
+  fitToPieceNum();
+  const QRegion region = shapeRegion(shape, pts);
+  const platform::RegionBox box = platform::regionBox(region);
+  Piece piece;
+  piece.Left = box.left;
+  piece.Top = box.top;
+  piece.Pts = std::move(pts);
+  piece.Shape = std::move(shape);
+  piece.Name = "P" + platform::decimalText(k);
+  Pieces[static_cast<std::size_t>(k)] = std::move(piece);
+  const QRegion own = region.translated(-box.left, -box.top);
+  windows[static_cast<std::size_t>(k)] = {QPoint(), QSize(box.width(), box.height()), own};
+  return {k, QRect(box.left, box.top, box.width(), box.height()), own};
 }
 
 void PieceModel::setNearLists(int code) {
@@ -88,6 +93,7 @@ std::optional<Turn> PieceModel::turn(int angle, int piece) {
     region |= shapeRegion(member.Shape, work);
     for (std::size_t j = 1; j < member.Pts.size(); ++j) member.Pts[j] = work[j] + home;
   }
+  window.region = region;
   return Turn{piece, 990 + own.Angle / 90, QRect(home, size), region};
 }
 
@@ -109,6 +115,11 @@ std::vector<ScatterStep> PieceModel::scatter(const ScatterArea& area) {
     steps.push_back(std::move(step));
   }
   return steps;
+}
+
+void PieceModel::placeWindow(int piece, QPoint place) {
+  fitToPieceNum();
+  if (piece >= 1 && piece <= PieceNum) windows[static_cast<std::size_t>(piece)].place = place;
 }
 
 void PieceModel::fitToPieceNum() {

@@ -7,28 +7,28 @@
 #include <QRect>
 #include <QRegion>
 #include <QSize>
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "jigsaw/pieces/piece.h"
+#include "jigsaw/pieces/random_source.h"
 #include "jigsaw/pieces/scatter.h"
 
 namespace jigsaw {
 
-// Uniform numbers in [0, 1): the game's shared generator, or a script in tests.
-using RandomSource = std::function<double()>;
-
-// A piece window as the model sees it: its place on the game window (twips) and
-// its size (pixels).
+// A piece window as the model sees it: its place on the game window (twips), its
+// size and window region (pixels), and whether it still shows (an absorbed window
+// is hidden for the rest of the game).
 struct PieceWindow {
   QPoint place;
   QSize size;
+  QRegion region;
+  bool Visible = true;
 };
 
-// A piece made from a shape record, for the view to build its window: its box in
-// the whole picture and its window region in window pixels.
+// A piece made by a cut, for the view to build its window: its box in the whole
+// picture and its window region in window pixels.
 struct BuiltPiece {
   int index = 0;
   QRect box;
@@ -53,13 +53,64 @@ struct ScatterStep {
   QPoint place;
 };
 
+// Mouse buttons as the piece handlers number them.
+inline constexpr int LeftButton = 1;
+inline constexpr int RightButton = 2;
+
+// What a press on a piece window does: lifts it (the view shows the drag shadow,
+// the drag frame and the grasping hand) or turns it (the view shows the turn and
+// plays its sound).
+struct Press {
+  bool pickUp = false;
+  std::optional<Turn> turn;
+};
+
+// What the join test found. Joined and Completed: window `into` absorbed window
+// `absorbed`, which hides; `into` takes its new place (twips), size and region
+// (pixels) and repaints from `source` of Pic_show(`picture`). With groupShadow the
+// drag shadow follows the group, otherwise it stays hidden. dragEnded: the
+// absorbed window was the lifted one, so its drag frame goes. Completed: the
+// picture is whole after `seconds`, scoring `score`.
+struct Join {
+  enum Result { Nothing, Joined, Completed };
+  Result result = Nothing;
+  int into = 0;
+  int absorbed = 0;
+  QPoint place;
+  QSize size;
+  QRegion region;
+  int picture = 990;
+  QRect source;
+  bool groupShadow = false;
+  bool dragEnded = false;
+  int seconds = 0;
+  int score = 0;
+};
+
+// What a release does. Not accepted: nothing at all. drop: the lifted window was
+// dropped at this place (twips), kept inside the game window; the drag frame goes
+// and the shadow shows beside it. joinTested: the open hand is back and `join`
+// says what the join test did.
+struct Release {
+  bool accepted = false;
+  std::optional<QPoint> drop;
+  bool joinTested = false;
+  Join join;
+};
+
+// A lifted window put down by a pause or the time-up: where it lies, kept inside.
+struct HeldDrop {
+  int piece = 0;
+  QPoint place;
+};
+
 // Piece indexes stay below the whole picture's 990, with room for the board
 // shadow after the last piece.
 inline constexpr int MaxPieceNum = 988;
 
 class PieceModel {
  public:
-  explicit PieceModel(RandomSource random);
+  explicit PieceModel(RandomSource random, Reseed reseed = {});
 
   // The game window's form variables, under their names there.
   std::vector<Piece> Pieces{1};  // record 0 holds only the all-pieces list
@@ -86,13 +137,19 @@ class PieceModel {
   // shape, name), its window sized to its box at place (0, 0).
   std::vector<BuiltPiece> addLayout(std::string_view desc);
 
+  // The shape cut: a centred grid of cells of the size that key D chooses, one
+  // shape of the kind that key P names cut out of each cell, column by column,
+  // then the board: the whole picture with a hole per shape, the last piece, its
+  // record left empty (home 0, 0). Returns the pieces in order, the board last.
+  std::vector<BuiltPiece> cutShapes(int keyD, int keyP);
+
   // The neighbour lists after a cut: the code's fixed lists, or for a code without
   // them (the shape cut's 9999 among them) the all-pieces list in record 0.
   void setNearLists(int code);
 
   // Turns piece window `piece` clockwise by 90, 180 or 270 degrees about its
-  // top-left corner: its record's angle and home, the points of all its members
-  // and its size. Nothing for other angles or indexes.
+  // top-left corner: its record's angle and home, the points of all its members,
+  // its size and region. Nothing for other angles or indexes.
   std::optional<Turn> turn(int angle, int piece);
 
   // Random places for pieces 1 to PieceNum, and with rotation on a random quarter
@@ -100,14 +157,42 @@ class PieceModel {
   // piece may turn.
   std::vector<ScatterStep> scatter(const ScatterArea& area);
 
+  // The mouse on piece window `index`; X, Y in twips inside it. Events on other
+  // indexes, while paused or after the time-up are not accepted. A left press
+  // lifts the window (never the board), a right press turns it when rotation is
+  // on; moves drag the lifted window; the left release drops it inside the game
+  // window (`frame`, twips) and every other accepted release tests a join, except
+  // a release of another button while a window is lifted.
+  Press press(int index, int button, double X, double Y);
+  std::optional<QPoint> move(int index, double X, double Y);
+  Release release(int index, int button, double X, double Y, QSize frame, int seconds);
+
+  // Puts a lifted window down where it lies, kept inside; no join.
+  std::optional<HeldDrop> dropHeld(QSize frame);
+
+  // The join test for released window `piece`: the first candidate whose home
+  // offset agrees with the piece's within 10 pixels on both axes at the same angle
+  // absorbs it (the board always absorbs), and the game completes when one window
+  // is left. `seconds` is the clock's count, for the score.
+  Join TestJoin(int piece, int seconds);
+
+  // Window `piece` now stands at `place` (twips): the board put in its frame.
+  void placeWindow(int piece, QPoint place);
+
   bool isBoard(int piece) const { return CutMode == 1 && piece == PieceNum; }
 
  private:
   // Records and windows for every index up to PieceNum, whoever set it.
   void fitToPieceNum();
+  BuiltPiece addPiece(std::string shape, std::vector<QPoint> pts);
+  bool accepts(int index) const;
+  bool fits(int k, int piece) const;
+  Join merge(int into, int absorbed);
 
   RandomSource random_;
+  Reseed reseed_;
   QSize picture_;
+  int lifted_ = 0;  // the window a left press lifted
 };
 
 }  // namespace jigsaw

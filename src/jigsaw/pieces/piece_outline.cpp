@@ -7,7 +7,7 @@
 
 namespace jigsaw {
 
-void orOutline(QImage& picture, const Piece& record, const QRect& box) {
+void orOutline(QImage& picture, const Piece& record, const QRect& box, Outline which) {
   const QRect area = box.intersected(picture.rect());
   if (area.isEmpty() || record.Shape.empty()) return;
   if (picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32)
@@ -21,17 +21,19 @@ void orOutline(QImage& picture, const Piece& record, const QRect& box) {
     p.translate(-area.topLeft());
     p.setPen(QPen(QColor(127, 127, 127), 2));
     p.setBrush(Qt::NoBrush);
-    const Primitive first = shapeSteps(record.Shape).front().primitive;
-    const std::vector<QPoint> points = primitivePoints(first, record.Pts);
-    if (first.letter == 'A' || first.letter == 'B') {
-      const QRect corners = QRect(points[0], points[1]).normalized();
-      const QRectF shape(corners.left(), corners.top(), corners.width() - 1, corners.height() - 1);
-      if (first.letter == 'A')
-        p.drawRect(shape);
-      else
-        p.drawEllipse(shape);
-    } else if (!points.empty()) {
-      p.drawPolygon(QPolygon(QList<QPoint>(points.begin(), points.end())));
+    for (const ShapeStep& step : shapeSteps(record.Shape)) {
+      const std::vector<QPoint> points = primitivePoints(step.primitive, record.Pts);
+      if (step.primitive.letter == 'A' || step.primitive.letter == 'B') {
+        const QRect corners = QRect(points[0], points[1]).normalized();
+        const QRectF shape(corners.left(), corners.top(), corners.width() - 1, corners.height() - 1);
+        if (step.primitive.letter == 'A')
+          p.drawRect(shape);
+        else
+          p.drawEllipse(shape);
+      } else if (!points.empty()) {
+        p.drawPolygon(QPolygon(QList<QPoint>(points.begin(), points.end())));
+      }
+      if (which == Outline::FirstPrimitive) break;
     }
   }
   for (int y = 0; y < area.height(); ++y) {

@@ -51,6 +51,7 @@ void Frm_EyesGame::decorateBoard() {
   board->move(twipsToPixels(outerWidthTwips() - 1600 - SW), twipsToPixels(500));
   const int L = pixelsToTwips(board->x());
   const int T = pixelsToTwips(board->y());
+  model_.placeWindow(PieceNum, {L, T});
 
   const struct {
     int id;
@@ -71,7 +72,7 @@ void Frm_EyesGame::decorateBoard() {
   Imgbak.picture = shell::builtInImage(platform::boardCanvasPath());
 
   Pic_show.unload(PieceNum + 1);
-  PictureBox* shadow = Pic_show.load(PieceNum + 1, this);
+  PictureBox* shadow = loadPieceWindow(PieceNum + 1);
   shadow->setBackColor(Qt::black);
   hRgn = board->windowRegion();
   shadow->setGeometry(twipsToPixels(L + 30), twipsToPixels(T + 30), board->width(), board->height());

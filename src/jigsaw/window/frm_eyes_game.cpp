@@ -39,6 +39,8 @@ Frm_EyesGame::Frm_EyesGame() {
     box->hide();
     Pic_show.adopt(index, box);
   }
+  // The drag shadow takes the mouse like the pieces, and ignores it.
+  watchPieceWindow(*Pic_show[0], 0);
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);

@@ -15,6 +15,7 @@
 
 #include "jigsaw/pieces/piece.h"
 #include "jigsaw/pieces/piece_model.h"
+#include "jigsaw/pieces/piece_outline.h"
 #include "platform/control_array.h"
 #include "platform/drawing_surface.h"
 #include "platform/picture_box.h"
@@ -53,7 +54,7 @@ struct ImageControl {
 class Frm_EyesGame : public QWidget, public GameWindow {
   Q_OBJECT
   // The game's state: the form variables below that name its fields are kept here.
-  jigsaw::PieceModel model_{[] { return platform::Rnd(); }};
+  jigsaw::PieceModel model_{[] { return platform::Rnd(); }, [] { platform::Randomize(); }};
 
  public:
   Frm_EyesGame();
@@ -83,6 +84,12 @@ class Frm_EyesGame : public QWidget, public GameWindow {
 
   // The clock's tick, once a second while Timer1 runs.
   void Timer1_Timer();
+
+  // The mouse on piece window Index: Button 1 left, 2 right (in a move, the
+  // buttons held); X, Y in twips inside the window.
+  void Pic_show_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void Pic_show_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void Pic_show_MouseUp(int Index, int Button, int Shift, float X, float Y);
 
   // Reads the jigsaw's settings line and applies it: clock colour, background.
   void Setset();
@@ -142,6 +149,7 @@ class Frm_EyesGame : public QWidget, public GameWindow {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -173,6 +181,24 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   void ScatterPieces();                // pieces to random places (and turns)
   void RotatePiece(int angle, int piece);
   void showTurn(const jigsaw::Turn& turn);
+  platform::PictureBox* loadPieceWindow(int index);  // a Pic_show element whose mouse events reach the handlers
+  void watchPieceWindow(platform::PictureBox& box, int index);
+  int pieceIndexOf(const QObject* object) const;     // its index, -1 for any other object
+  void showBuiltPiece(const jigsaw::BuiltPiece& built, jigsaw::Outline outline);
+  QPoint placeOf(int piece) const;                   // twips, as the model keeps it
+  static QPoint pixelPlace(QPoint twips);
+
+  // Piece play: what the window shows of the model's answers.
+  void liftPiece(int index);
+  void moveDragFrame(QPoint place);
+  QRect dragFrameArea() const;
+  void hideDragFrame();
+  void putDown(int index, QPoint place);
+  void dropHeldPiece();  // a pause or the time-up puts a lifted piece down
+  void showJoin(const jigsaw::Join& join);  // the window's half of TestJoin
+  bool soundOn() const;
+  int clockSeconds() const;
+  QSize outerSizeTwips() const;
 
   // Background and decoration.
   void DrawBackground();

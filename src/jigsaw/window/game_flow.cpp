@@ -14,6 +14,7 @@
 #include "platform/strings.h"
 #include "platform/units.h"
 #include "shell/frm_login.h"
+#include "shell/game_clock.h"
 #include "shell/mmedia.h"
 #include "shell/modmain.h"
 
@@ -146,9 +147,6 @@ void Frm_EyesGame::CutPic() {
   SetNearList(code);
 }
 
-// The shape cut arrives with the shape catalogue; until then it cuts no pieces.
-void Frm_EyesGame::CutShapes() {}
-
 void Frm_EyesGame::MakeTurnPics() {
   int barTwips = 500;
   pbr1->resize(twipsToPixels(barTwips), pbr1->height());
@@ -188,28 +186,16 @@ void Frm_EyesGame::TurnBmp(PictureBox& src, PictureBox& dest) {
 }
 
 void Frm_EyesGame::Timer1_Timer() {
-  const jigsaw::ClockTick tick = jigsaw::nextClock(LblTime->text().toStdString());
-  LblTime->setText(QString::fromStdString(tick.caption));
-  LblTime->adjustSize();
-  if (!tick.timeUp) return;
+  if (!shell::tickClock(LblTime, LblTimeEnd, Timer1)) return;
   blnTimeUp = true;
-  LblTimeEnd->setText(QStringLiteral("T I M E   E N D !"));
-  LblTimeEnd->adjustSize();
-  LblTimeEnd->show();
-  Timer1->stop();
-  blnDrag = false;
-  platform::MsgBox(this, LoadResString(109), platform::msgbox::Critical, LoadResString(110));
+  // A piece held as the time runs out is put down, its drag frame with it.
+  dropHeldPiece();
+  shell::showTimeUpMessage(this);
 }
 
 void Frm_EyesGame::mnu_pause_Click() {
-  if (blnPause) {
-    blnPause = false;
-    Lblpause->hide();
-    // A finished or timed-out game keeps its clock standing.
-    if (!blnIdle && !blnTimeUp) Timer1->start();
-  } else {
-    Lblpause->show();
-    Timer1->stop();
-    blnPause = true;
-  }
+  // A piece held when the game pauses is put down where it is, without a join.
+  if (!blnPause) dropHeldPiece();
+  // A finished or timed-out game keeps its clock standing.
+  shell::togglePause(blnPause, Lblpause, Timer1, !blnIdle && !blnTimeUp);
 }

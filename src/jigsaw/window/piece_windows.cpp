@@ -1,32 +1,80 @@
-// The piece windows: built from a layout descriptor, scattered and turned. Each is
-// a masked picture box showing its part of the whole picture, a view of the
-// model's record of the same index.
+// The piece windows: built from a layout descriptor or by the shape cut,
+// scattered and turned. Each is a masked picture box showing its part of the
+// whole picture, a view of the model's record of the same index.
 #include "jigsaw/pieces/piece_outline.h"
 #include "jigsaw/window/frm_eyes_game.h"
 #include "platform/units.h"
+#include "shell/modmain.h"
 
 using platform::PictureBox;
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
+
+namespace {
+
+// The control-array index a piece window's mouse events carry.
+constexpr char IndexProperty[] = "Pic_show";
+
+}  // namespace
+
+PictureBox* Frm_EyesGame::loadPieceWindow(int index) {
+  PictureBox* box = Pic_show.load(index, this);
+  watchPieceWindow(*box, index);
+  return box;
+}
+
+void Frm_EyesGame::watchPieceWindow(PictureBox& box, int index) {
+  box.setProperty(IndexProperty, index);
+  box.installEventFilter(this);
+  // Not opaque to the repaint: cutting the masks of a hundred pieces out of the
+  // window's own repaint costs far more than painting the window under them.
+  box.setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+int Frm_EyesGame::pieceIndexOf(const QObject* object) const {
+  const QVariant index = object->property(IndexProperty);
+  return index.isValid() ? index.toInt() : -1;
+}
+
+void Frm_EyesGame::showBuiltPiece(const jigsaw::BuiltPiece& built, jigsaw::Outline outline) {
+  PictureBox* whole = Pic_show[990];
+  QImage& picture = whole->surface().image();
+  PictureBox* piece = loadPieceWindow(built.index);
+  piece->resize(built.box.size().expandedTo(QSize(1, 1)));
+  // Each piece shows the seams drawn so far, its own included.
+  jigsaw::orOutline(picture, Pieces[static_cast<std::size_t>(built.index)], built.box, outline);
+  piece->paintPicture(picture, QRect(QPoint(), built.box.size()), built.box);
+  piece->setWindowRegion(built.region);
+}
 
 void Frm_EyesGame::MakePieces(std::string& desc) {
   PictureBox* whole = Pic_show[990];
   if (!whole) return;
   // The outlines of an earlier cut go; the fitted picture stays.
   whole->cls();
-  QImage& picture = whole->surface().image();
-  for (const jigsaw::BuiltPiece& built : model_.addLayout(desc)) {
-    PictureBox* piece = Pic_show.load(built.index, this);
-    piece->resize(built.box.size().expandedTo(QSize(1, 1)));
-    // Each piece shows the seams drawn so far, its own included.
-    jigsaw::orOutline(picture, Pieces[static_cast<std::size_t>(built.index)], built.box);
-    piece->paintPicture(picture, QRect(QPoint(), built.box.size()), built.box);
-    piece->setWindowRegion(built.region);
-    // Not opaque to the repaint: cutting the masks of a hundred pieces out of the
-    // window's own repaint costs far more than painting the window under them.
-    piece->setAttribute(Qt::WA_OpaquePaintEvent, false);
+  for (const jigsaw::BuiltPiece& built : model_.addLayout(desc)) showBuiltPiece(built, jigsaw::Outline::FirstPrimitive);
+  whole->update();
+}
+
+void Frm_EyesGame::CutShapes() {
+  PictureBox* whole = Pic_show[990];
+  if (!whole) return;
+  whole->cls();
+  const std::vector<jigsaw::BuiltPiece> built =
+      model_.cutShapes(Modmain::keyValue(SetStr, 'D'), Modmain::keyValue(SetStr, 'P'));
+  for (const jigsaw::BuiltPiece& piece : built) {
+    if (piece.index != PieceNum) {
+      showBuiltPiece(piece, jigsaw::Outline::EveryPrimitive);
+      continue;
+    }
+    // The board: the whole picture with every outline, a hole per shape.
+    PictureBox* board = loadPieceWindow(piece.index);
+    board->resize(whole->size());
+    board->setPicture(whole->image());
+    board->setWindowRegion(piece.region);
   }
   whole->update();
+  SetNearList(9999);
 }
 
 void Frm_EyesGame::SetNearList(int code) { model_.setNearLists(code); }
@@ -38,8 +86,7 @@ void Frm_EyesGame::ScatterPieces() {
                                  pixelsToTwips(whole->height()), size() * platform::TwipsPerPixel};
   for (const jigsaw::ScatterStep& step : model_.scatter(area)) {
     if (step.turn) showTurn(*step.turn);
-    if (PictureBox* piece = Pic_show[step.piece])
-      piece->move(twipsToPixels(step.place.x()), twipsToPixels(step.place.y()));
+    if (PictureBox* piece = Pic_show[step.piece]) piece->move(pixelPlace(step.place));
   }
 }
 
@@ -61,9 +108,16 @@ void Frm_EyesGame::showTurn(const jigsaw::Turn& turn) {
   if (PictureBox* shadow = Pic_show[0]) {
     shadow->hide();
     shadow->setWindowRegion(turn.region);
-    shadow->setGeometry(twipsToPixels(pixelsToTwips(P->x()) + 50), twipsToPixels(pixelsToTwips(P->y()) + 50),
-                        P->width(), P->height());
+    shadow->setGeometry(QRect(pixelPlace(placeOf(turn.piece) + QPoint(50, 50)), P->size()));
     shadow->raise();
   }
   P->raise();
 }
+
+QPoint Frm_EyesGame::placeOf(int piece) const {
+  return piece >= 0 && piece < static_cast<int>(model_.windows.size())
+             ? model_.windows[static_cast<std::size_t>(piece)].place
+             : QPoint();
+}
+
+QPoint Frm_EyesGame::pixelPlace(QPoint twips) { return {twipsToPixels(twips.x()), twipsToPixels(twips.y())}; }

@@ -1,101 +1,17 @@
 // The piece windows on a real jigsaw window: cut from every pattern code, the
 // seams in the whole picture, the scatter inside the window and quarter turns of
 // single pieces and groups.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QFile>
-#include <string>
-
 #include "jigsaw/pieces/piece_outline.h"
 #include "jigsaw/pieces/shape_region.h"
-#include "jigsaw/window/frm_eyes_game.h"
-#include "jigsaw/window/open_jigsaw_game.h"
-#include "platform/form_instance.h"
+#include "piece_windows_fixture.h"
 #include "platform/numbers.h"
-#include "platform/random.h"
-#include "platform/sound.h"
-#include "shell/frm_login.h"
-#include "support/app_folder.h"
-
-using platform::FormInstance;
-using platform::PictureBox;
-
-struct PieceWindowsPeer {
-  // Starts a game on the current picture with this settings line, as a new game would.
-  static void startGame(Frm_EyesGame& g, const std::string& settings) {
-    g.SetStr = QString::fromStdString(settings);
-    g.blnIdle = true;
-    g.StartGame();
-  }
-  static void makePieces(Frm_EyesGame& g, std::string desc) {
-    g.model_.newCut(g.Pic_show[990]->size());
-    g.MakePieces(desc);
-  }
-  static void rotatePiece(Frm_EyesGame& g, int angle, int piece) { g.RotatePiece(angle, piece); }
-  static jigsaw::PieceModel& model(Frm_EyesGame& g) { return g.model_; }
-};
 
 namespace {
 
 using Peer = PieceWindowsPeer;
 
-// The settings line that cuts by this pattern code.
-std::string settingsFor(int code, bool rotate = false) {
-  const int level = code / 100 == 16 ? 0 : code / 100 == 36 ? 1 : 2;
-  const int index = code % 100;
-  const int style = index == 1 ? 2 : index == 2 ? 1 : index;
-  return "G1,BE0132768,D" + std::to_string(level) + ",R" + (rotate ? "1" : "0") + ",M0,S0,P" +
-         std::to_string(style) + ",";
-}
-
 const int PieceCounts[] = {16, 16, 18, 20, 20, 20, 18, 18, 27, 18, 24, 36, 36, 40, 45, 36, 45,
                            40, 40, 60, 40, 40, 64, 64, 60, 60, 64, 60, 60, 60, 90, 60, 60};
-
-class PieceWindowsTest : public AppFolderTest {
- protected:
-  void TearDown() override {
-    if (Frm_EyesGame* game = FormInstance<Frm_EyesGame>::peek()) game->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete FormInstance<Frm_EyesGame>::peek();
-    delete FormInstance<FrmLogin>::peek();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    AppFolderTest::TearDown();
-  }
-
-  // Opened as from the launcher, its first game started with this settings line.
-  Frm_EyesGame& open(const std::string& settings) {
-    QFile f(dir.filePath("fav.dll"));
-    if (f.open(QIODevice::WriteOnly)) f.write(QByteArray::fromStdString(settings + "\r\n"));
-    f.close();
-    auto* game = static_cast<Frm_EyesGame*>(OpenJigsawGame());
-    game->Form_Activate();
-    return *game;
-  }
-
-  static const jigsaw::Piece& record(Frm_EyesGame& g, int k) { return g.model().Pieces[static_cast<std::size_t>(k)]; }
-
-  // Pixels of piece window k that differ from what the picture of its angle shows
-  // at its home, seams of the cut aside (pixels where that picture has a seam).
-  static int wrongPixels(Frm_EyesGame& g, int k, const QImage& clean, const QImage& seamed) {
-    const PictureBox* piece = g.Pic_show[k];
-    const QImage& shown = piece->image();
-    const QPoint home(record(g, k).Left, record(g, k).Top);
-    int wrong = 0;
-    for (const QRect& r : piece->windowRegion())
-      for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-          const QPoint p = QPoint(x, y) + home;
-          if (shown.pixel(x, y) != clean.pixel(p) && seamed.pixel(p) == clean.pixel(p)) ++wrong;
-        }
-    return wrong;
-  }
-
-  platform::RecordingSoundBackend sound;
-  // Picture 1 (800 x 600); cut mode and level digits 0; scatter places from 0.1,
-  // and a turn of 0 whenever one is drawn.
-  platform::ScriptedRandom script{{0.1}};
-};
 
 TEST_F(PieceWindowsTest, EveryPatternCodeCutsThePictureOnceIntoPiecesShowingTheirPart) {
   Frm_EyesGame& game = open(settingsFor(1601));

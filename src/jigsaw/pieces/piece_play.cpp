@@ -1,0 +1,144 @@
+// Piece play on the model: lifting, dragging and dropping piece windows, and the
+// join test that merges a dropped window into the first candidate that fits.
+#include "jigsaw/pieces/join_rules.h"
+#include "jigsaw/pieces/neighbour_lists.h"
+#include "jigsaw/pieces/piece_model.h"
+#include "platform/numbers.h"
+#include "platform/regions.h"
+#include "platform/units.h"
+
+namespace jigsaw {
+
+bool PieceModel::accepts(int index) const { return index >= 1 && index <= PieceNum && !blnPause && !blnTimeUp; }
+
+Press PieceModel::press(int index, int button, double X, double Y) {
+  Press press;
+  if (!accepts(index) || isBoard(index)) return press;
+  fitToPieceNum();
+  if (button == LeftButton) {
+    blnDrag = true;
+    lifted_ = index;
+    GrabX = platform::wholeNumber(X);
+    GrabY = platform::wholeNumber(Y);
+    press.pickUp = true;
+  } else if (button == RightButton && blnRotate) {
+    press.turn = turn(90, index);
+  }
+  return press;
+}
+
+std::optional<QPoint> PieceModel::move(int index, double X, double Y) {
+  if (!accepts(index) || !blnDrag) return std::nullopt;
+  fitToPieceNum();
+  QPoint& place = windows[static_cast<std::size_t>(index)].place;
+  place += QPoint(platform::wholeNumber(X) - GrabX, platform::wholeNumber(Y) - GrabY);
+  return place;
+}
+
+Release PieceModel::release(int index, int button, double X, double Y, QSize frame, int seconds) {
+  Release release;
+  if (!accepts(index)) return release;
+  fitToPieceNum();
+  release.accepted = true;
+  if (button == LeftButton && blnDrag) {
+    blnDrag = false;
+    lifted_ = 0;
+    PieceWindow& window = windows[static_cast<std::size_t>(index)];
+    const QPoint place =
+        window.place + QPoint(platform::wholeNumber(X) - GrabX, platform::wholeNumber(Y) - GrabY);
+    window.place = keptInside(place, window.size * platform::TwipsPerPixel, frame);
+    release.drop = window.place;
+  } else if (blnDrag) {
+    // Another button let go while a piece is held: the piece is still in the hand.
+    return release;
+  }
+  release.joinTested = true;
+  release.join = TestJoin(index, seconds);
+  return release;
+}
+
+std::optional<HeldDrop> PieceModel::dropHeld(QSize frame) {
+  if (!blnDrag) return std::nullopt;
+  blnDrag = false;
+  const int piece = lifted_;
+  lifted_ = 0;
+  if (piece < 1 || piece > PieceNum) return std::nullopt;
+  fitToPieceNum();
+  PieceWindow& window = windows[static_cast<std::size_t>(piece)];
+  window.place = keptInside(window.place, window.size * platform::TwipsPerPixel, frame);
+  return HeldDrop{piece, window.place};
+}
+
+bool PieceModel::fits(int k, int piece) const {
+  if (k == piece || k < 1 || k > PieceNum) return false;
+  const Piece& K = Pieces[static_cast<std::size_t>(k)];
+  const Piece& P = Pieces[static_cast<std::size_t>(piece)];
+  const PieceWindow& wk = windows[static_cast<std::size_t>(k)];
+  const PieceWindow& wp = windows[static_cast<std::size_t>(piece)];
+  return wk.Visible && K.Angle == P.Angle &&
+         homeOffsetsFit(wk.place, {K.Left, K.Top}, wp.place, {P.Left, P.Top});
+}
+
+Join PieceModel::TestJoin(int piece, int seconds) {
+  fitToPieceNum();
+  if (piece < 1 || piece > PieceNum || !windows[static_cast<std::size_t>(piece)].Visible) return {};
+  const bool allPieces = !Pieces[0].Near.empty();
+  const std::string candidates = allPieces ? Pieces[0].Near : Pieces[static_cast<std::size_t>(piece)].Near;
+  for (int k : walkList(candidates)) {
+    if (!fits(k, piece)) continue;
+    // The board never leaves its frame: it absorbs whatever it meets.
+    Join join = isBoard(piece) ? merge(piece, k) : merge(k, piece);
+    if (!blnIdle && JoinCount == PieceNum) {
+      blnIdle = true;
+      join.result = Join::Completed;
+      join.seconds = seconds;
+      join.score = gameScore(CutMode, seconds, PieceNum, blnRotate);
+    }
+    return join;
+  }
+  return {};
+}
+
+Join PieceModel::merge(int into, int absorbed) {
+  Piece& K = Pieces[static_cast<std::size_t>(into)];
+  Piece& P = Pieces[static_cast<std::size_t>(absorbed)];
+  PieceWindow& wk = windows[static_cast<std::size_t>(into)];
+  PieceWindow& wp = windows[static_cast<std::size_t>(absorbed)];
+
+  // Both shapes in whole-picture pixels, their union back in the window's.
+  const int L = std::min(K.Left, P.Left);
+  const int T = std::min(K.Top, P.Top);
+  const QRegion region =
+      (wk.region.translated(K.Left, K.Top) | wp.region.translated(P.Left, P.Top)).translated(-L, -T);
+  const platform::RegionBox box = platform::regionBox(region);
+  // The absorbing window keeps its home offset: only its corner moves, by as much
+  // as the group's box grew up and left.
+  wk.place += QPoint(L - K.Left, T - K.Top) * platform::TwipsPerPixel;
+  wk.size = QSize(box.right, box.bottom);
+  wk.region = region;
+  wp.Visible = false;
+  K.Left = L;
+  K.Top = T;
+  K.Name += P.Name;
+  if (Pieces[0].Near.empty()) mergeNearLists(Pieces, into, absorbed);
+  ++JoinCount;
+
+  Join join;
+  join.result = Join::Joined;
+  join.into = into;
+  join.absorbed = absorbed;
+  join.place = wk.place;
+  join.size = wk.size;
+  join.region = region;
+  join.picture = 990 + K.Angle / 90;
+  join.source = QRect(QPoint(L, T), wk.size);
+  join.groupShadow = !isBoard(into);
+  if (blnDrag && absorbed == lifted_) {
+    blnDrag = false;
+    lifted_ = 0;
+    join.dragEnded = true;
+  }
+  return join;
+}
+
+}  // namespace jigsaw

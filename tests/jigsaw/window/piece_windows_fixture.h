@@ -1,0 +1,109 @@
+#pragma once
+// A jigsaw window opened as from the launcher with a settings line of the test's
+// choice, and what the piece tests read of it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <string>
+#include <vector>
+
+#include "jigsaw/window/clock_text.h"
+#include "jigsaw/window/frm_eyes_game.h"
+#include "jigsaw/window/open_jigsaw_game.h"
+#include "platform/form_instance.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "platform/units.h"
+#include "shell/frm_login.h"
+#include "support/app_folder.h"
+
+using platform::FormInstance;
+using platform::PictureBox;
+
+struct PieceWindowsPeer {
+  // Starts a game on the current picture with this settings line, as a new game would.
+  static void startGame(Frm_EyesGame& g, const std::string& settings) {
+    g.SetStr = QString::fromStdString(settings);
+    g.blnIdle = true;
+    g.StartGame();
+  }
+  static void makePieces(Frm_EyesGame& g, std::string desc) {
+    g.model_.newCut(g.Pic_show[990]->size());
+    g.MakePieces(desc);
+  }
+  static void rotatePiece(Frm_EyesGame& g, int angle, int piece) { g.RotatePiece(angle, piece); }
+  // A running game of the pieces of this layout, every piece a candidate of every
+  // other, window k shown at places[k - 1] (pixels), the clock at `seconds`.
+  static void customGame(Frm_EyesGame& g, const std::string& settings, std::string desc,
+                         const std::vector<QPoint>& places, int seconds) {
+    startGame(g, settings);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int k = 1; k <= g.PieceNum + 1; ++k) g.Pic_show.unload(k);
+    g.model_.newCut(g.Pic_show[990]->size());
+    g.MakePieces(desc);
+    g.SetNearList(9999);
+    for (int k = 1; k <= g.PieceNum; ++k) {
+      g.model_.placeWindow(k, places[static_cast<std::size_t>(k - 1)] * platform::TwipsPerPixel);
+      g.Pic_show[k]->move(places[static_cast<std::size_t>(k - 1)]);
+      g.Pic_show[k]->show();
+    }
+    g.JoinCount = 1;
+    g.LblTime->setText(QString::fromStdString(jigsaw::clockText(seconds)));
+  }
+  static jigsaw::PieceModel& model(Frm_EyesGame& g) { return g.model_; }
+};
+
+// The settings line that cuts by this pattern code.
+inline std::string settingsFor(int code, bool rotate = false) {
+  const int level = code / 100 == 16 ? 0 : code / 100 == 36 ? 1 : 2;
+  const int index = code % 100;
+  const int style = index == 1 ? 2 : index == 2 ? 1 : index;
+  return "G1,BE0132768,D" + std::to_string(level) + ",R" + (rotate ? "1" : "0") + ",M0,S0,P" +
+         std::to_string(style) + ",";
+}
+
+class PieceWindowsTest : public AppFolderTest {
+ protected:
+  void TearDown() override {
+    if (Frm_EyesGame* game = FormInstance<Frm_EyesGame>::peek()) game->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete FormInstance<Frm_EyesGame>::peek();
+    delete FormInstance<FrmLogin>::peek();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppFolderTest::TearDown();
+  }
+
+  // Opened as from the launcher, its first game started with this settings line.
+  Frm_EyesGame& open(const std::string& settings) {
+    QFile f(dir.filePath("fav.dll"));
+    if (f.open(QIODevice::WriteOnly)) f.write(QByteArray::fromStdString(settings + "\r\n"));
+    f.close();
+    auto* game = static_cast<Frm_EyesGame*>(OpenJigsawGame());
+    game->Form_Activate();
+    return *game;
+  }
+
+  static const jigsaw::Piece& record(Frm_EyesGame& g, int k) { return g.model().Pieces[static_cast<std::size_t>(k)]; }
+
+  // Pixels of piece window k that differ from what the picture of its angle shows
+  // at its home, seams of the cut aside (pixels where that picture has a seam).
+  static int wrongPixels(Frm_EyesGame& g, int k, const QImage& clean, const QImage& seamed) {
+    const PictureBox* piece = g.Pic_show[k];
+    const QImage& shown = piece->image();
+    const QPoint home(record(g, k).Left, record(g, k).Top);
+    int wrong = 0;
+    for (const QRect& r : piece->windowRegion())
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+          const QPoint p = QPoint(x, y) + home;
+          if (shown.pixel(x, y) != clean.pixel(p) && seamed.pixel(p) == clean.pixel(p)) ++wrong;
+        }
+    return wrong;
+  }
+
+  platform::RecordingSoundBackend sound;
+  // Picture 1 (800 x 600); cut mode and level digits 0; scatter places from 0.1,
+  // and a turn of 0 whenever one is drawn.
+  platform::ScriptedRandom script{{0.1}};
+};
