@@ -149,26 +149,34 @@ TEST_F(RealDisplay, LogicTilesSlideByArrowKeysAndClicks) {
   QRect moved;
   for (const char* arrow : {"Left", "Right", "Up", "Down"}) {
     x.key(arrow);
-    x.settle(200);
-    slid = x.screenshot();
-    moved = changedArea(start, slid, board);
+    // A key with nothing to slide changes nothing; give a slide time to show.
+    x.waitFor([&] { return !(moved = changedArea(start, slid = x.screenshot(), board)).isEmpty(); }, 1000);
     if (!moved.isEmpty()) break;
   }
+  x.settle(200);  // both tiles' places repainted
+  slid = x.screenshot();
+  moved = changedArea(start, slid, board);
   ASSERT_FALSE(moved.isEmpty()) << "no arrow key slid a tile";
   const bool sideways = moved.width() > moved.height();
   const QRect halves[2] = {sideways ? QRect(moved.topLeft(), QSize(moved.width() / 2, moved.height()))
                                     : QRect(moved.topLeft(), QSize(moved.width(), moved.height() / 2)),
                            sideways ? QRect(moved.center().x(), moved.top(), moved.width() / 2, moved.height())
                                     : QRect(moved.left(), moved.center().y(), moved.width(), moved.height() / 2)};
-  // The blank is the half that now shows the window's plain colour at its centre.
-  const QColor plain = slid.pixelColor(board.topLeft());
-  const int blank = slid.pixelColor(halves[0].center()) == plain ? 0 : 1;
-  ASSERT_NE(slid.pixelColor(halves[1 - blank].center()), plain) << "one half holds the slid tile";
+  // The blank is the half of one plain colour; the other holds the slid tile.
+  const auto plain = [&](const QRect& half) {
+    const QRect middle(half.center() - QPoint(8, 8), QSize(16, 16));
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+      for (int x = middle.left(); x <= middle.right(); ++x)
+        if (slid.pixel(x, y) != slid.pixel(middle.topLeft())) return false;
+    return true;
+  };
+  const int blank = plain(halves[0]) ? 0 : 1;
+  ASSERT_TRUE(plain(halves[blank]) && !plain(halves[1 - blank])) << "one half blank, one the slid tile";
 
   // A click on that tile slides it back: the board is as it was before the key.
   x.click(halves[1 - blank].center());
-  x.settle(200);
-  EXPECT_TRUE(changedArea(start, x.screenshot(), board).isEmpty()) << "the click slid the tile back";
+  EXPECT_TRUE(x.waitFor([&] { return changedArea(start, x.screenshot(), board).isEmpty(); }, 2000))
+      << "the click slid the tile back";
 
   closeGame(x, LogicTitle, launcher);
   exitProgram(x, launcher);
