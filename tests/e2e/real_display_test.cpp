@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <map>
 
 #include "e2e/x_session.h"
 
@@ -61,6 +63,52 @@ QRect changedArea(const QImage& before, const QImage& after, const QRect& area) 
   }
   return changed;
 }
+
+// A piece as the game reports it when QUORVA_TRACE is set (game window pixels).
+struct TracedPiece {
+  QRect window;
+  QPoint grab;
+  QPoint home;
+  int angle = 0;
+  QStringList near;
+};
+
+struct TracedGame {
+  int cut = -1;
+  std::map<int, TracedPiece> pieces;
+};
+
+// The last jigsaw game the log reports, once all its pieces are in.
+std::optional<TracedGame> lastJigsawGame(const QString& log, int gamesBefore) {
+  const QStringList lines = log.split('\n');
+  int games = 0, start = -1;
+  for (int i = 0; i < lines.size(); ++i)
+    if (lines[i].contains(" jigsaw game ")) ++games, start = i;
+  if (games <= gamesBefore || start < 0) return std::nullopt;
+  TracedGame game;
+  static const QRegularExpression head(R"(jigsaw game cut=(\d+) pieces=(\d+))");
+  static const QRegularExpression piece(
+      R"(jigsaw piece (\d+) window=(-?\d+),(-?\d+),(\d+),(\d+) grab=(-?\d+),(-?\d+) home=(-?\d+),(-?\d+) angle=(\d+) near=(\S*))");
+  const auto h = head.match(lines[start]);
+  if (!h.hasMatch()) return std::nullopt;
+  game.cut = h.captured(1).toInt();
+  const int count = h.captured(2).toInt();
+  for (int i = start + 1; i < lines.size(); ++i) {
+    const auto m = piece.match(lines[i]);
+    if (!m.hasMatch()) continue;
+    TracedPiece p;
+    p.window = QRect(m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(), m.captured(5).toInt());
+    p.grab = QPoint(m.captured(6).toInt(), m.captured(7).toInt());
+    p.home = QPoint(m.captured(8).toInt(), m.captured(9).toInt());
+    p.angle = m.captured(10).toInt();
+    p.near = m.captured(11).split('_', Qt::SkipEmptyParts);
+    game.pieces[m.captured(1).toInt()] = p;
+  }
+  if (int(game.pieces.size()) < count) return std::nullopt;
+  return game;
+}
+
+int countOf(const QString& log, const QString& what) { return int(log.count(what)); }
 
 class RealDisplay : public ::testing::Test {
  protected:
@@ -123,6 +171,87 @@ TEST_F(RealDisplay, LauncherJigsawBackgroundDialogAndBack) {
   closeGame(x, JigsawTitle, launcher);
   exitProgram(x, launcher);
   EXPECT_EQ(readFile(x.programFile("fav.dll")), Settings) << "no command that writes ran";
+}
+
+TEST_F(RealDisplay, JigsawPiecesAreDraggedJoinedAndTurned) {
+  XSession x({});
+  // Square grids without rotation first: a piece and its neighbour are easy to place.
+  start(x, "G1,BE0132768,D0,R0,M0,S1,P2,\r\n");
+  const TopWindow launcher = waitForLauncher(x);
+  const TopWindow game = openJigsaw(x, launcher);
+
+  // The cut mode is drawn afresh for every game: new games until a pattern cut.
+  std::optional<TracedGame> cut;
+  for (int games = 0; games < 12; ++games) {
+    ASSERT_TRUE(x.waitFor([&] { return (cut = lastJigsawGame(x.gameLog(), games)).has_value(); }))
+        << x.gameLog().toStdString();
+    if (cut->cut == 0) break;
+    x.key("F2");
+    ASSERT_TRUE(x.waitForWindow("Question"));
+    x.key("Return");
+  }
+  ASSERT_EQ(cut->cut, 0) << "no pattern cut in twelve games";
+
+  // A neighbour pair whose meeting place lies inside the window and whose
+  // moving piece is not covered by a later (higher) piece where it is taken.
+  const auto covered = [&](int k, QPoint p) {
+    for (const auto& [other, piece] : cut->pieces)
+      if (other > k && piece.window.contains(p)) return true;
+    return false;
+  };
+  const QRect client(QPoint(0, 0), game.client.size());
+  int a = 0, b = 0;
+  QPoint target;
+  QStringList everyPiece;  // a cut whose pieces have no lists of their own tries them all
+  for (const auto& [k, piece] : cut->pieces) everyPiece << "P" + QString::number(k);
+  for (const auto& [ka, pa] : cut->pieces) {
+    for (const QString& token : pa.near.isEmpty() ? everyPiece : pa.near) {
+      const int kb = token.mid(1).toInt();
+      if (kb == ka) continue;
+      const auto it = cut->pieces.find(kb);
+      if (it == cut->pieces.end() || covered(kb, it->second.grab)) continue;
+      const QPoint place = pa.window.topLeft() + (it->second.home - pa.home);
+      if (!client.adjusted(20, 60, -20, -20).contains(QRect(place, it->second.window.size()))) continue;
+      a = ka, b = kb, target = place;
+      break;
+    }
+    if (b) break;
+  }
+  ASSERT_TRUE(b) << "no neighbour pair to join\n" << x.gameLog().toStdString();
+  const TracedPiece& moving = cut->pieces[b];
+  const QPoint from = game.client.topLeft() + moving.grab;
+  const QPoint to = from + (target - moving.window.topLeft());
+  const QImage before = x.screenshot();
+  x.drag(from, to);
+  EXPECT_TRUE(x.waitFor([&] { return countOf(x.gameLog(), " jigsaw join ") == 1; }))
+      << "piece " << b << " dropped beside " << a << " joins it";
+  x.settle(200);
+  const QImage after = x.screenshot();
+  EXPECT_NE(before.copy(QRect(to - QPoint(3, 3), QSize(7, 7))), after.copy(QRect(to - QPoint(3, 3), QSize(7, 7))))
+      << "the piece shows where it was dropped";
+
+  // With rotation on, a right press turns a piece a quarter turn.
+  writeFile(x.programFile("fav.dll"), "G1,BE0132768,D0,R1,M0,S1,P2,\r\n");
+  int games = countOf(x.gameLog(), " jigsaw game ");
+  for (int tries = 0; tries < 12; ++tries) {
+    x.key("F2");
+    ASSERT_TRUE(x.waitForWindow("Question"));
+    x.key("Return");
+    ASSERT_TRUE(x.waitFor([&] { return (cut = lastJigsawGame(x.gameLog(), games)).has_value(); }));
+    ++games;
+    if (cut->cut == 0) break;
+  }
+  ASSERT_EQ(cut->cut, 0);
+  const auto top = std::prev(cut->pieces.end());  // the highest piece lies on top
+  const QRect box = top->second.window.translated(game.client.topLeft());
+  x.settle(200);
+  const QImage unturned = x.screenshot(box);
+  x.click(game.client.topLeft() + top->second.grab, 3);
+  EXPECT_TRUE(x.waitFor([&] { return x.screenshot(box) != unturned; })) << "the piece turned";
+  EXPECT_TRUE(x.gameRunning());
+
+  closeGame(x, JigsawTitle, launcher);
+  exitProgram(x, launcher);
 }
 
 TEST_F(RealDisplay, LogicTilesSlideByArrowKeysAndClicks) {

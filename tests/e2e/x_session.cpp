@@ -183,6 +183,7 @@ bool XSession::startGame(Folder folder) {
   // In the sanitizer build LeakSanitizer's own tracer crashes at exit among the
   // sound system's threads; addresses and undefined behaviour are still checked.
   env.insert("ASAN_OPTIONS", "detect_leaks=0");
+  env.insert("QUORVA_TRACE", "1");
   game_.setProcessEnvironment(env);
   game_.setChildProcessModifier(dieWithParent);
   game_.setWorkingDirectory(programFolder());

@@ -196,6 +196,7 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   void putDown(int index, QPoint place);
   void dropHeldPiece();  // a pause or the time-up puts a lifted piece down
   void showJoin(const jigsaw::Join& join);  // the window's half of TestJoin
+  void traceGame() const;
   bool soundOn() const;
   int clockSeconds() const;
   QSize outerSizeTwips() const;

@@ -12,6 +12,7 @@
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "platform/strings.h"
+#include "platform/trace.h"
 #include "platform/units.h"
 #include "shell/frm_login.h"
 #include "shell/game_clock.h"
@@ -133,6 +134,7 @@ void Frm_EyesGame::StartGame() {
   LblTimeEnd->hide();
   setUpdatesEnabled(true);
   unsetCursor();
+  traceGame();
 }
 
 void Frm_EyesGame::CutPic() {
@@ -198,4 +200,28 @@ void Frm_EyesGame::mnu_pause_Click() {
   if (!blnPause) dropHeldPiece();
   // A finished or timed-out game keeps its clock standing.
   shell::togglePause(blnPause, Lblpause, Timer1, !blnIdle && !blnTimeUp);
+}
+
+// What the project's measuring and real-display tools need to know of a new game:
+// its cut, and where each piece window lies, where a press takes it and where it
+// belongs (game window pixels; homes in whole-picture pixels).
+void Frm_EyesGame::traceGame() const {
+  if (!platform::tracing()) return;
+  platform::trace("jigsaw game cut=" + std::to_string(CutMode) + " pieces=" + std::to_string(PieceNum) +
+                  " rotation=" + std::to_string(blnRotate ? 1 : 0));
+  for (int k = 1; k <= PieceNum; ++k) {
+    const PictureBox* piece = Pic_show[k];
+    if (!piece || !piece->isVisible()) continue;
+    // A press anywhere in the largest rectangle of the window's shape takes the piece.
+    QRect inside;
+    for (const QRect& r : piece->windowRegion())
+      if (r.width() * r.height() > inside.width() * inside.height()) inside = r;
+    const QPoint grab = piece->pos() + inside.center();
+    const jigsaw::Piece& record = Pieces[static_cast<std::size_t>(k)];
+    platform::trace("jigsaw piece " + std::to_string(k) + " window=" + std::to_string(piece->x()) + "," +
+                    std::to_string(piece->y()) + "," + std::to_string(piece->width()) + "," +
+                    std::to_string(piece->height()) + " grab=" + std::to_string(grab.x()) + "," +
+                    std::to_string(grab.y()) + " home=" + std::to_string(record.Left) + "," +
+                    std::to_string(record.Top) + " angle=" + std::to_string(record.Angle) + " near=" + record.Near);
+  }
 }

@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "platform/strings.h"
+#include "platform/trace.h"
 #include "platform/units.h"
 #include "shell/mmedia.h"
 #include "shell/modmain.h"
@@ -134,6 +135,8 @@ void Frm_EyesGame::dropHeldPiece() {
 
 void Frm_EyesGame::showJoin(const jigsaw::Join& join) {
   if (join.result == jigsaw::Join::Nothing) return;
+  platform::trace("jigsaw join into=" + std::to_string(join.into) + " absorbed=" + std::to_string(join.absorbed) +
+                  (join.result == jigsaw::Join::Completed ? " completed score=" + std::to_string(join.score) : ""));
   PictureBox* group = Pic_show[join.into];
   PictureBox* shadow = Pic_show[0];
   if (!group || !shadow) return;

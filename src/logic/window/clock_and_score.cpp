@@ -4,6 +4,7 @@
 
 #include "logic/rules/score.h"
 #include "logic/window/frm_logic_game.h"
+#include "platform/trace.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/strings.h"
@@ -49,6 +50,7 @@ void Frm_LogicGame::WinGame() {
   const std::int64_t steps = labelNumber(Lblstep);
   const std::int64_t seconds = labelNumber(LblTime);
   Score = logic::gameScore(steps, seconds, GridSize);
+  platform::trace("logic won score=" + std::to_string(Score));
   if (!logic::scoreShown(Score)) return;
   platform::MsgBox(this, LoadResString(107) + QString::fromStdString(logic::scoreText(steps, seconds, Score)),
                    platform::msgbox::Information, LoadResString(108));

@@ -3,6 +3,7 @@
 
 #include "logic/rules/tile_rules.h"
 #include "logic/window/frm_logic_game.h"
+#include "platform/trace.h"
 #include "platform/form_instance.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -71,4 +72,5 @@ void Frm_LogicGame::StartGame() {
   for (int i = 1; i <= board_.tileCount(); ++i)
     if (platform::PictureBox* tile = Pic_show[i]) tile->show();
   unsetCursor();
+  platform::trace("logic game tiles=" + std::to_string(board_.tileCount()));
 }
