@@ -54,6 +54,7 @@ class DrawingSurface {
 
  private:
   void fillBackground(QImage& target, const QRect& area) const;
+  void ownImage();
 
   QImage image_;
   QImage picture_;

@@ -58,10 +58,13 @@ FrmLogin::~FrmLogin() { platform::FormInstance<FrmLogin>::released(this); }
 
 QImage FrmLogin::Image3(int k) const {
   if (k < 0 || k >= PictureCount) return {};
-  QImage& picture = image3_[static_cast<std::size_t>(k)];
-  // Decoded on first use: the launcher opens at once and a game needs one picture at a time.
-  if (picture.isNull()) picture.load(platform::builtInPicturePath(k));
-  return picture;
+  // Decoded when asked for: the launcher opens at once, and a game needs one
+  // picture at a time, so only the last one is kept decoded.
+  if (lastPicture_ != k || decoded_.isNull()) {
+    decoded_ = QImage(platform::builtInPicturePath(k));
+    lastPicture_ = k;
+  }
+  return decoded_;
 }
 
 void FrmLogin::setGameOpener(int index, GameOpener opener) { openers()[index] = std::move(opener); }

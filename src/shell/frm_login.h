@@ -49,7 +49,8 @@ class FrmLogin : public QWidget {
 
   std::array<QLabel*, 3> image1_{};
   std::array<QPixmap, 6> image2_;
-  mutable std::array<QImage, PictureCount> image3_;
+  mutable QImage decoded_;
+  mutable int lastPicture_ = -1;
   QPixmap background_;
   std::unique_ptr<Mmedia> mmLogin_;
   bool jinglePlayed_ = false;

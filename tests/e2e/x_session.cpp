@@ -3,7 +3,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -168,6 +171,13 @@ XSession::~XSession() {
   };
   stop(game_);
   stop(wm_);
+  if (shared_) {
+    auto* info = static_cast<XShmSegmentInfo*>(sharedInfo_);
+    XShmDetach(display_, info);
+    XDestroyImage(shared_);
+    shmdt(info->shmaddr);
+    delete info;
+  }
   QFile::setPermissions(programFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   if (display_) XCloseDisplay(display_);
   stop(xvfb_);
@@ -298,25 +308,53 @@ QImage XSession::screenshot() const {
 
 QImage XSession::screenshot(const QRect& area) const {
   if (!display_ || area.isEmpty()) return {};
-  XImage* x = XGetImage(display_, DefaultRootWindow(display_), area.x(), area.y(),
-                        static_cast<unsigned>(area.width()), static_cast<unsigned>(area.height()), AllPlanes,
-                        ZPixmap);
+  const Window root = DefaultRootWindow(display_);
+  auto* self = const_cast<XSession*>(this);
+  if (!shared_ && XShmQueryExtension(display_)) {
+    XWindowAttributes a;
+    XGetWindowAttributes(display_, root, &a);
+    auto* info = new XShmSegmentInfo{};
+    XImage* image = XShmCreateImage(display_, a.visual, static_cast<unsigned>(a.depth), ZPixmap, nullptr, info,
+                                    static_cast<unsigned>(a.width), static_cast<unsigned>(a.height));
+    if (image) {
+      info->shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * image->height, IPC_CREAT | 0600);
+      info->shmaddr = image->data = static_cast<char*>(shmat(info->shmid, nullptr, 0));
+      info->readOnly = False;
+      if (info->shmid >= 0 && info->shmaddr != reinterpret_cast<char*>(-1) && XShmAttach(display_, info)) {
+        XSync(display_, False);
+        shmctl(info->shmid, IPC_RMID, nullptr);  // goes when both sides detach
+        self->shared_ = image;
+        self->sharedInfo_ = info;
+      }
+    }
+  }
+  XImage* x = nullptr;
+  bool fromShared = false;
+  if (shared_ && XShmGetImage(display_, root, shared_, 0, 0, AllPlanes)) {
+    x = shared_;
+    fromShared = true;
+  } else {
+    x = XGetImage(display_, root, area.x(), area.y(), static_cast<unsigned>(area.width()),
+                  static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
+  }
   if (!x) return {};
+  const QPoint origin = fromShared ? area.topLeft() : QPoint(0, 0);
   const int width = area.width();
   QImage out(width, area.height(), QImage::Format_RGB32);
   for (int y = 0; y < area.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
     if (x->bits_per_pixel == 32 && x->red_mask == 0xFF0000 && x->green_mask == 0xFF00 && x->blue_mask == 0xFF) {
-      memcpy(line, x->data + static_cast<std::ptrdiff_t>(y) * x->bytes_per_line, static_cast<std::size_t>(width) * 4);
-      for (int i = 0; i < width; ++i) line[i] |= 0xFF000000u;
+      const auto* from = reinterpret_cast<const quint32*>(x->data + std::ptrdiff_t(origin.y() + y) * x->bytes_per_line) +
+                         origin.x();
+      for (int i = 0; i < width; ++i) line[i] = from[i] | 0xFF000000u;
     } else {
       for (int i = 0; i < width; ++i) {
-        const unsigned long p = XGetPixel(x, i, y);
+        const unsigned long p = XGetPixel(x, origin.x() + i, origin.y() + y);
         line[i] = qRgb(int((p & x->red_mask) >> 16), int((p & x->green_mask) >> 8), int(p & x->blue_mask));
       }
     }
   }
-  XDestroyImage(x);
+  if (!fromShared) XDestroyImage(x);
   return out;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 typedef struct _XDisplay Display;
+struct _XImage;
 
 namespace e2e {
 
@@ -82,6 +83,9 @@ class XSession {
   QProcess wm_;
   QProcess game_;
   Display* display_ = nullptr;
+  // The whole screen through shared memory: a grab is a copy, not a transfer.
+  _XImage* shared_ = nullptr;
+  void* sharedInfo_ = nullptr;
   QString displayName_;
 };
 
