@@ -54,7 +54,6 @@ class DrawingSurface {
 
  private:
   void fillBackground(QImage& target, const QRect& area) const;
-  void ownImage();
 
   QImage image_;
   QImage picture_;
