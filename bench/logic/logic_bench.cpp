@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "game_bench.h"
 #include "logic/window/frm_logic_game.h"
 #include "platform/assets.h"
 #include "platform/form_instance.h"
@@ -41,34 +42,21 @@ struct Fixture {
     settings.close();
     platform::FormInstance<FrmLogin>::get();
     game = &platform::FormInstance<Frm_LogicGame>::get();
-    game->resize(1919, 1040);  // a 1920 x 1080 screen less the window's margins
+    game->resize(gamebench::WindowSize);
     LogicGamePeer::fixPlayArea(*game);
     game->show();
     game->Form_Activate();
     QApplication::processEvents();
   }
-  ~Fixture() {
-    delete platform::FormInstance<Frm_LogicGame>::peek();
-    delete platform::FormInstance<FrmLogin>::peek();
-    QApplication::processEvents();
-    Modmain::setAppPath({});
-  }
+  ~Fixture() { gamebench::unload<Frm_LogicGame>(); }
 };
-
-// Between two games the event loop runs: tiles unloaded by the last game go.
-void settle(benchmark::State& state) {
-  state.PauseTiming();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QApplication::processEvents();
-  state.ResumeTiming();
-}
 
 void BM_StartGame(benchmark::State& state) {
   Fixture f("G0,BF0132768,D7,M1,L1,K1,S1,");
   for (auto _ : state) {
     LogicGamePeer::startGame(*f.game);
     f.game->repaint();
-    settle(state);
+    gamebench::settle(state);
   }
   const logic::TwipsRect& picture = f.game->Img_pic->twipsRect();
   state.SetLabel(std::to_string(f.game->board().tileCount()) + " tiles over " + std::to_string(int(picture.width / 15)) +

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "game_bench.h"
 #include "jigsaw/patterns/pattern_code.h"
 #include "jigsaw/pieces/piece_model.h"
 #include "jigsaw/pieces/shape_region.h"
@@ -65,28 +66,15 @@ struct Fixture {
       platform::ScriptedRandom script({0.15});
       platform::FormInstance<FrmLogin>::get();
       game = &platform::FormInstance<Frm_EyesGame>::get();
-      game->resize(1919, 1040);  // a 1920 x 1080 screen less the window's margins
+      game->resize(gamebench::WindowSize);
       game->show();
       game->Form_Activate();
     }
     PieceWindowsPeer::startGame(*game);
     QApplication::processEvents();
   }
-  ~Fixture() {
-    delete platform::FormInstance<Frm_EyesGame>::peek();
-    delete platform::FormInstance<FrmLogin>::peek();
-    QApplication::processEvents();
-    Modmain::setAppPath({});
-  }
+  ~Fixture() { gamebench::unload<Frm_EyesGame>(); }
 };
-
-// Between two games the event loop runs: the pieces unloaded by the last game go.
-void settle(benchmark::State& state) {
-  state.PauseTiming();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QApplication::processEvents();
-  state.ResumeTiming();
-}
 
 void BM_StartGameLargestCut(benchmark::State& state) {
   Fixture f;
@@ -100,7 +88,7 @@ void BM_StartGameLargestCut(benchmark::State& state) {
       QApplication::processEvents();
     }
     benchmark::DoNotOptimize(f.game->surface().image().constBits());
-    settle(state);
+    gamebench::settle(state);
   }
   state.SetLabel(std::to_string(f.game->model().PieceNum) + " pieces" +
                  (paint ? ", then the event loop paints the first frame" : ""));
@@ -164,7 +152,7 @@ void BM_StartGameShapeCut(benchmark::State& state) {
       QApplication::processEvents();
     }
     benchmark::DoNotOptimize(f.game->surface().image().constBits());
-    settle(state);
+    gamebench::settle(state);
   }
   state.SetLabel(std::to_string(f.game->model().PieceNum) + " pieces" +
                  (paint ? ", then the event loop paints the first frame" : ""));

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "game_bench.h"
 #include "jigsaw/window/frm_eyes_game.h"
 #include "platform/form_instance.h"
 #include "platform/random.h"
@@ -47,26 +48,13 @@ struct Fixture {
     }
     platform::FormInstance<FrmLogin>::get();
     game = &platform::FormInstance<Frm_EyesGame>::get();
-    game->resize(1919, 1040);  // a 1920 x 1080 screen less the window's margins
+    game->resize(gamebench::WindowSize);
     game->show();
     game->Form_Activate();
     QApplication::processEvents();
   }
-  ~Fixture() {
-    delete platform::FormInstance<Frm_EyesGame>::peek();
-    delete platform::FormInstance<FrmLogin>::peek();
-    QApplication::processEvents();
-    Modmain::setAppPath({});
-  }
+  ~Fixture() { gamebench::unload<Frm_EyesGame>(); }
 };
-
-// Between two games the event loop runs: boxes unloaded by the last game go.
-void settle(benchmark::State& state) {
-  state.PauseTiming();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QApplication::processEvents();
-  state.ResumeTiming();
-}
 
 void BM_NewGameToFirstFrame(benchmark::State& state) {
   Fixture f(state.range(0) != 0);
@@ -74,7 +62,7 @@ void BM_NewGameToFirstFrame(benchmark::State& state) {
     EyesGamePeer::newGame(*f.game);
     f.game->repaint();
     benchmark::DoNotOptimize(f.game->surface().image().constBits());
-    settle(state);
+    gamebench::settle(state);
   }
   state.SetLabel(state.range(0) ? "128 x 128 tile" : "no tile file");
 }
@@ -91,7 +79,7 @@ void BM_NewGameOtherPictureSize(benchmark::State& state) {
     EyesGamePeer::newGame(*f.game);
     f.game->repaint();
     benchmark::DoNotOptimize(f.game->surface().image().constBits());
-    settle(state);
+    gamebench::settle(state);
     const QSize size = f.game->Pic_show[990]->size();
     changes += size != last;
     last = size;
