@@ -170,7 +170,6 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   void NewGame();
   void StartGame();
   void PickRandomPicture();
-  bool askNewGame();
   void MakeTurnPics();
 
   // The cut, the scatter and the quarter turns of piece windows.

@@ -35,11 +35,6 @@ void sizeBox(PictureBox& box, QSize pixels) {
 
 void Frm_EyesGame::OpenPic() { NewGame(); }
 
-bool Frm_EyesGame::askNewGame() {
-  return platform::MsgBox(this, LoadResString(105), platform::msgbox::YesNo | platform::msgbox::Question,
-                          LoadResString(106)) == platform::msgbox::AnswerYes;
-}
-
 void Frm_EyesGame::PickRandomPicture() {
   const int k = platform::wholePart(platform::Rnd() * FrmLogin::PictureCount);
   if (PictureBox* source = Pic_show[999])
@@ -47,7 +42,7 @@ void Frm_EyesGame::PickRandomPicture() {
 }
 
 void Frm_EyesGame::NewGame() {
-  if (!blnIdle && !askNewGame()) return;
+  if (!blnIdle && !shell::askNewGame(this)) return;
   Timer1->stop();
   for (LineControl& line : Line1) line.visible = false;
   update();
@@ -80,7 +75,7 @@ void Frm_EyesGame::NewGame() {
 }
 
 void Frm_EyesGame::StartGame() {
-  if (!blnIdle && !askNewGame()) return;
+  if (!blnIdle && !shell::askNewGame(this)) return;
   blnPause = false;
   Lblpause->hide();
   PictureBox* whole = Pic_show[990];
