@@ -53,16 +53,18 @@ class XSession {
   bool gameRunning() const;
   qint64 gameProcessId() const;
   // Waits for the game to end by itself; its exit code, nullopt on timeout.
-  std::optional<int> waitForGameExit(int timeoutMs = 5000);
+  std::optional<int> waitForGameExit(int timeoutMs = 15000);
   QString gameLog() const;
 
   // The game's visible top-level windows.
   std::vector<TopWindow> windows() const;
   std::optional<TopWindow> window(const QString& title) const;
-  // Waits until `ready` holds of the windows; false on timeout.
-  bool waitFor(const std::function<bool()>& ready, int timeoutMs = 5000) const;
-  std::optional<TopWindow> waitForWindow(const QString& title, int timeoutMs = 5000) const;
-  bool waitForWindowGone(const QString& title, int timeoutMs = 5000) const;
+  // Waits until `ready` holds of the windows; false on timeout. The timeouts are
+  // generous for a slow machine running the sanitizer build; a wait ends as soon
+  // as its condition holds.
+  bool waitFor(const std::function<bool()>& ready, int timeoutMs = 15000) const;
+  std::optional<TopWindow> waitForWindow(const QString& title, int timeoutMs = 15000) const;
+  bool waitForWindowGone(const QString& title, int timeoutMs = 15000) const;
 
   // Input as a player gives it, in root coordinates.
   void moveTo(QPoint p);
