@@ -76,22 +76,26 @@ struct Fixture {
   ~Fixture() { gamebench::unload<Frm_EyesGame>(); }
 };
 
-void BM_StartGameLargestCut(benchmark::State& state) {
-  Fixture f;
+// New games with this settings line; with argument 1, each followed by the
+// event loop's turn, where the old pieces go and the first frame is painted.
+void startGames(benchmark::State& state, Frm_EyesGame& game, const char* settings) {
   const bool paint = state.range(0) != 0;
   for (auto _ : state) {
-    Peer::startGame(*f.game);
-    // The event loop's turn after the game starts: the old pieces go and the
-    // first frame of the new game is painted.
+    Peer::startGame(game, settings);
     if (paint) {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       QApplication::processEvents();
     }
-    benchmark::DoNotOptimize(f.game->surface().image().constBits());
+    benchmark::DoNotOptimize(game.surface().image().constBits());
     gamebench::settle(state);
   }
-  state.SetLabel(std::to_string(f.game->model().PieceNum) + " pieces" +
+  state.SetLabel(std::to_string(game.model().PieceNum) + " pieces" +
                  (paint ? ", then the event loop paints the first frame" : ""));
+}
+
+void BM_StartGameLargestCut(benchmark::State& state) {
+  Fixture f;
+  startGames(state, *f.game, Settings);
 }
 BENCHMARK(BM_StartGameLargestCut)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -144,18 +148,7 @@ BENCHMARK(BM_RotatePiece)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
 void BM_StartGameShapeCut(benchmark::State& state) {
   Fixture f;
   Peer::wholePicture(*f.game, {600, 450});
-  const bool paint = state.range(0) != 0;
-  for (auto _ : state) {
-    Peer::startGame(*f.game, ShapeSettings);
-    if (paint) {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      QApplication::processEvents();
-    }
-    benchmark::DoNotOptimize(f.game->surface().image().constBits());
-    gamebench::settle(state);
-  }
-  state.SetLabel(std::to_string(f.game->model().PieceNum) + " pieces" +
-                 (paint ? ", then the event loop paints the first frame" : ""));
+  startGames(state, *f.game, ShapeSettings);
 }
 BENCHMARK(BM_StartGameShapeCut)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

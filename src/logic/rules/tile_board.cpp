@@ -78,19 +78,27 @@ void TileBoard::shift() {
 void TileBoard::sweep() {
   const int count = tileCount();
   for (int i = 1; i <= count; ++i) {
-    TilePlace& blank = places_[static_cast<std::size_t>(blank_)];
-    TilePlace& tile = places_[static_cast<std::size_t>(i)];
-    const float bx = blank.left;
-    const float by = blank.top;
-    if ((sameTwips(tile.left, bx + tileW_) || sameTwips(tile.left, bx - tileW_)) && sameTwips(tile.top, by)) {
-      blank.left = tile.left;
-      tile.left = bx;
-    }
-    if ((sameTwips(tile.top, by + tileH_) || sameTwips(tile.top, by - tileH_)) && sameTwips(tile.left, bx)) {
-      blank.top = tile.top;
-      tile.top = by;
-    }
+    slideIntoBlank(i);
   }
+}
+
+int TileBoard::slideIntoBlank(int i) {
+  TilePlace& blank = places_[static_cast<std::size_t>(blank_)];
+  TilePlace& tile = places_[static_cast<std::size_t>(i)];
+  const float bx = blank.left;
+  const float by = blank.top;
+  int moved = 0;
+  if ((sameTwips(tile.left, bx + tileW_) || sameTwips(tile.left, bx - tileW_)) && sameTwips(tile.top, by)) {
+    blank.left = tile.left;
+    tile.left = bx;
+    ++moved;
+  }
+  if ((sameTwips(tile.top, by + tileH_) || sameTwips(tile.top, by - tileH_)) && sameTwips(tile.left, bx)) {
+    blank.top = tile.top;
+    tile.top = by;
+    ++moved;
+  }
+  return moved;
 }
 
 int TileBoard::columnOf(int i) const {
@@ -166,22 +174,8 @@ ClickResult TileBoard::click(int i) {
     result.solved = true;
     return result;
   }
-  TilePlace& blank = places_[static_cast<std::size_t>(blank_)];
-  TilePlace& tile = places_[static_cast<std::size_t>(i)];
-  const float bx = blank.left;
-  const float by = blank.top;
-  if ((sameTwips(tile.left, bx + tileW_) || sameTwips(tile.left, bx - tileW_)) && sameTwips(tile.top, by)) {
-    blank.left = tile.left;
-    tile.left = bx;
-    ++steps_;
-    ++result.moved;
-  }
-  if ((sameTwips(tile.top, by + tileH_) || sameTwips(tile.top, by - tileH_)) && sameTwips(tile.left, bx)) {
-    blank.top = tile.top;
-    tile.top = by;
-    ++steps_;
-    ++result.moved;
-  }
+  result.moved = slideIntoBlank(i);
+  steps_ += result.moved;
   result.solved = result.moved > 0 && solved();
   return result;
 }

@@ -108,6 +108,8 @@ class TileBoard {
   int columnOf(int i) const;
 
  private:
+  // Tile i and the blank swap places when they are side by side; the slides made.
+  int slideIntoBlank(int i);
   void repairParity();
   void exchange(int a, int b);
 
