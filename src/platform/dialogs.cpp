@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -29,10 +30,18 @@ int MsgBox(QWidget* parent, const QString& prompt, int style, const QString& tit
   } else {
     box.setStandardButtons(QMessageBox::Ok);
   }
+  QPointer<QWidget> back = parent ? parent->window() : nullptr;
   const int result = box.exec();
+  returnKeyboardTo(back);
   if (result == QMessageBox::Yes) return msgbox::AnswerYes;
   if (result == QMessageBox::No) return msgbox::AnswerNo;
   return msgbox::AnswerOk;
+}
+
+void returnKeyboardTo(QWidget* window) {
+  if (!window || !window->isVisible()) return;
+  window->activateWindow();
+  window->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void makeTopmostToolWindow(QWidget* window) {

@@ -25,6 +25,10 @@ constexpr int AnswerNo = 7;
 // A modal message box; returns the answer of the button pressed.
 int MsgBox(QWidget* parent, const QString& prompt, int style, const QString& title);
 
+// Gives the keyboard back to `window` once a dialog over it has gone: without a
+// window manager nobody else does. Nothing when it is gone or hidden.
+void returnKeyboardTo(QWidget* window);
+
 // A small window with a tool title bar that stays above other windows.
 void makeTopmostToolWindow(QWidget* window);
 

@@ -29,10 +29,7 @@ int execCentred(QDialog& dialog) {
   QDialog* d = &dialog;
   platform::placeByFrame(d, [d](QSize outer) { return platform::centredOnScreen(d, outer); });
   const int result = dialog.exec();
-  if (back && back->isVisible()) {
-    back->activateWindow();
-    back->setFocus(Qt::ActiveWindowFocusReason);
-  }
+  platform::returnKeyboardTo(back);
   return result;
 }
 

@@ -99,8 +99,9 @@ int main(int argc, char** argv) {
       save(x.screenshot(), "jigsaw-shape-cut.png");
       shapeDone = true;
     }
+    x.waitForFocus("Quorva Jigsaw Puzzle");
     x.key("F2");
-    x.waitForWindow("Question");
+    x.waitForFocus("Question");
     x.key("Return");
   }
   x.key("F12");

@@ -132,11 +132,13 @@ class RealDisplay : public ::testing::Test {
     EXPECT_TRUE(x.waitForWindow("Preview")) << "the preview shows at the first game";
     EXPECT_TRUE(x.waitFor([&] { return x.windows().size() == 3; })) << "game, toolbar and preview";
     EXPECT_FALSE(x.window(launcher.title)) << "the launcher hides while a game is open";
+    EXPECT_TRUE(x.waitForFocus(JigsawTitle)) << "keys go to the game, not its side windows";
     return game.value_or(TopWindow{});
   }
 
   // Closes the game window with its exit key; the launcher comes back.
   void closeGame(XSession& x, const QString& title, const TopWindow& launcher) {
+    EXPECT_TRUE(x.waitForFocus(title));
     x.key("F12");
     EXPECT_TRUE(x.waitForWindowGone(title));
     EXPECT_TRUE(x.waitForWindow(launcher.title)) << "the launcher shows again";
@@ -186,8 +188,9 @@ TEST_F(RealDisplay, JigsawPiecesAreDraggedJoinedAndTurned) {
     ASSERT_TRUE(x.waitFor([&] { return (cut = lastJigsawGame(x.gameLog(), games)).has_value(); }))
         << x.gameLog().toStdString();
     if (cut->cut == 0) break;
+    ASSERT_TRUE(x.waitForFocus(JigsawTitle));
     x.key("F2");
-    ASSERT_TRUE(x.waitForWindow("Question"));
+    ASSERT_TRUE(x.waitForFocus("Question"));
     x.key("Return");
   }
   ASSERT_EQ(cut->cut, 0) << "no pattern cut in twelve games";
@@ -234,8 +237,9 @@ TEST_F(RealDisplay, JigsawPiecesAreDraggedJoinedAndTurned) {
   writeFile(x.programFile("fav.dll"), "G1,BE0132768,D0,R1,M0,S1,P2,\r\n");
   int games = countOf(x.gameLog(), " jigsaw game ");
   for (int tries = 0; tries < 12; ++tries) {
+    ASSERT_TRUE(x.waitForFocus(JigsawTitle));
     x.key("F2");
-    ASSERT_TRUE(x.waitForWindow("Question"));
+    ASSERT_TRUE(x.waitForFocus("Question"));
     x.key("Return");
     ASSERT_TRUE(x.waitFor([&] { return (cut = lastJigsawGame(x.gameLog(), games)).has_value(); }));
     ++games;
@@ -262,6 +266,7 @@ TEST_F(RealDisplay, LogicTilesSlideByArrowKeysAndClicks) {
   const auto game = x.waitForWindow(LogicTitle);
   ASSERT_TRUE(game) << x.gameLog().toStdString();
   ASSERT_TRUE(x.waitFor([&] { return x.windows().size() == 3; })) << "game, toolbar and preview";
+  ASSERT_TRUE(x.waitForFocus(LogicTitle));
   x.settle(500);
 
   // Below the step and clock labels, left of the preview, right of the toolbar.
@@ -354,7 +359,7 @@ TEST_F(RealDisplay, ASmallScreenAndAHostileProgramFolderStillPlay) {
   EXPECT_EQ(game.frame, QRect(0, 0, 639, 440));
   x.key("F6");  // the sound switch tries to write the settings
   x.key("F2");  // a new game while one runs asks first
-  ASSERT_TRUE(x.waitForWindow("Question"));
+  ASSERT_TRUE(x.waitForFocus("Question"));
   x.key("Return");
   EXPECT_TRUE(x.waitForWindowGone("Question"));
   EXPECT_TRUE(x.gameRunning());
@@ -364,6 +369,7 @@ TEST_F(RealDisplay, ASmallScreenAndAHostileProgramFolderStillPlay) {
   const auto logic = x.waitForWindow(LogicTitle);
   ASSERT_TRUE(logic) << x.gameLog().toStdString();
   EXPECT_EQ(logic->frame, QRect(0, 0, 639, 440));
+  EXPECT_TRUE(x.waitForFocus(LogicTitle));
   for (const char* key : {"Left", "Up", "F6", "Right", "Down"}) x.key(key);
   EXPECT_TRUE(x.gameRunning());
   closeGame(x, LogicTitle, launcher);

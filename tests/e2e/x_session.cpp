@@ -257,6 +257,29 @@ bool XSession::waitForWindowGone(const QString& title, int timeoutMs) const {
   return waitFor([&] { return !window(title); }, timeoutMs);
 }
 
+bool XSession::waitForFocus(const QString& title, int timeoutMs) const {
+  return waitFor(
+      [&] {
+        const auto w = window(title);
+        if (!w) return false;
+        Window focus = None;
+        int revert = 0;
+        XGetInputFocus(display_, &focus, &revert);
+        // The focus may sit on a child of the top-level window.
+        for (Window at = focus; at != None && at != PointerRoot;) {
+          if (at == w->id) return true;
+          Window root, parent, *children = nullptr;
+          unsigned int n = 0;
+          if (!XQueryTree(display_, at, &root, &parent, &children, &n)) return false;
+          if (children) XFree(children);
+          if (parent == root) return false;
+          at = parent;
+        }
+        return false;
+      },
+      timeoutMs);
+}
+
 void XSession::settle(int ms) const { QThread::msleep(static_cast<unsigned long>(ms)); }
 
 void XSession::moveTo(QPoint p) {

@@ -65,6 +65,10 @@ class XSession {
   bool waitFor(const std::function<bool()>& ready, int timeoutMs = 15000) const;
   std::optional<TopWindow> waitForWindow(const QString& title, int timeoutMs = 15000) const;
   bool waitForWindowGone(const QString& title, int timeoutMs = 15000) const;
+  // Waits until the titled window holds the keyboard focus. A window is mapped
+  // before it takes the focus, so a key sent as soon as it shows can still reach
+  // the window behind it.
+  bool waitForFocus(const QString& title, int timeoutMs = 15000) const;
 
   // Input as a player gives it, in root coordinates.
   void moveTo(QPoint p);
