@@ -56,8 +56,6 @@ class BackgroundDialogTest : public AppFolderTest {
     return Frm_color::strcolor;
   }
 
-  QString path(const QString& name) const { return dir.filePath(name); }
-
   void writeTile(const QString& name, const QImage& image) const {
     ASSERT_TRUE(image.save(path(name), "BMP"));
   }

@@ -3,6 +3,9 @@
 // English, so tests touch no real settings, tiles or sounds.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QFile>
+#include <QString>
 #include <QTemporaryDir>
 
 #include "platform/strings.h"
@@ -18,6 +21,21 @@ class AppFolderTest : public ::testing::Test {
   void TearDown() override {
     Modmain::setAppPath({});
     platform::resetLanguage();
+  }
+
+  QString path(const QString& name) const { return dir.filePath(name); }
+
+  void writeFile(const QString& name, const QByteArray& bytes) const {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+
+  // The file's bytes; "<missing>" when it cannot be read, so a missing file
+  // never equals an empty one.
+  QByteArray readFile(const QString& name) const {
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
   }
 
   QTemporaryDir dir;

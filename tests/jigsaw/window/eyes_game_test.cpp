@@ -61,19 +61,6 @@ class EyesGameTest : public AppFolderTest {
     AppFolderTest::TearDown();
   }
 
-  QString path(const QString& name) const { return dir.filePath(name); }
-
-  void writeFile(const QString& name, const QByteArray& bytes) {
-    QFile f(path(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-
-  QByteArray readFile(const QString& name) const {
-    QFile f(path(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-  }
-
   // Loaded but not yet shown, so no first game starts behind the test's back.
   Frm_EyesGame& load() { return FormInstance<Frm_EyesGame>::get(); }
 

@@ -77,14 +77,6 @@ class LogicGameTest : public AppFolderTest {
     AppFolderTest::TearDown();
   }
 
-  QString path(const QString& name) const { return dir.filePath(name); }
-
-  void writeFile(const QString& name, const QByteArray& bytes) {
-    QFile f(path(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-
   // Loaded but not shown, so no game starts behind the test's back.
   Frm_LogicGame& load() { return platform::FormInstance<Frm_LogicGame>::get(); }
 
@@ -155,11 +147,6 @@ class LogicGameTest : public AppFolderTest {
   // The same, the box's text alone.
   static QString answerBox(const std::function<void()>& action, const QString& button) {
     return answerMessage(action, button).text;
-  }
-
-  QByteArray readFile(const QString& name) const {
-    QFile f(path(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
   }
 
   // Everything home except the blank and tile `other`, which stand in each
