@@ -114,8 +114,14 @@ TEST(SettingsKeys, KeysReadAsNumbersOrText) {
       {jigsaw, 'S', 1},
       {jigsaw, 'P', 0},
       {jigsaw, 'K', 0},  // absent: the value text is the whole line, which starts with G
+      // Halves go to the even neighbour.
+      {"G0,M0.4,", 'M', 0},
+      {"G0,M0.5,", 'M', 0},
+      {"G0,M0.6,", 'M', 1},
+      {"G0,M1.5,", 'M', 2},
       {"G0,D2.5,", 'D', 2},
       {"G0,D3.5,", 'D', 4},
+      {"G0,M-0.5,", 'M', 0},
       {"G0,D 1 2,", 'D', 12},
       {"G0,D-3,", 'D', -3},
       {"G0,D,", 'D', 0},

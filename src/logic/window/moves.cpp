@@ -20,7 +20,7 @@ QCursor pickCursor(const PictureBox& tile) {
 }  // namespace
 
 void Frm_LogicGame::Pic_show_MouseUp(int Index, Qt::MouseButton Button) {
-  const bool swapAllowed = shell::keyRawValue(SetStr, 'M') != 0;
+  const bool swapAllowed = Modmain::keyValue(SetStr, 'M') != 0;
   if (Button != Qt::RightButton) return;
   const int picked = board_.pickedIndex();
   switch (board_.rightRelease(Index, swapAllowed)) {

@@ -167,15 +167,22 @@ TEST_F(MovesTest, PickAndSwapShowsThePickedTileAsThePointerAndCountsItsSteps) {
 }
 
 TEST_F(MovesTest, WithKeyMZeroARightClickSlidesLikeALeftClick) {
-  writeFile("fav.dll", "G0,BF0132768,D1,M0,L0,K1,S1,\r\n");
-  Frm_LogicGame& game = open();
-  const int blank = game.board().blankIndex();
-  const int mover = neighbour(game, 1, 0) ? neighbour(game, 1, 0) : neighbour(game, -1, 0);
-  const Place to = placeOf(game, blank);
-  clickTile(game, mover, Qt::RightButton);
-  EXPECT_FALSE(game.board().picked());
-  EXPECT_EQ(placeOf(game, mover), to);
-  EXPECT_EQ(game.Lblstep->text(), "Step 1");
+  // M is a whole number: fractions that round to 0 forbid the swap too.
+  for (const char* m : {"M0", "M0.4", "M0.5", "M-0.5"}) {
+    SCOPED_TRACE(m);
+    writeFile("fav.dll", QByteArray("G0,BF0132768,D1,") + m + ",L0,K1,S0,\r\n");
+    scriptDraws({0.15, 0.15, 0.15, 0.15, 0.5});
+    Frm_LogicGame& game = open();
+    const int blank = game.board().blankIndex();
+    const int mover = neighbour(game, 1, 0) ? neighbour(game, 1, 0) : neighbour(game, -1, 0);
+    const Place to = placeOf(game, blank);
+    clickTile(game, mover, Qt::RightButton);
+    EXPECT_FALSE(game.board().picked());
+    EXPECT_EQ(placeOf(game, mover), to);
+    EXPECT_EQ(game.Lblstep->text(), "Step 1");
+    game.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(MovesTest, TheSlideThatCompletesThePictureWinsAndThenTheKeysRest) {
