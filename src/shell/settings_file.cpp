@@ -199,8 +199,11 @@ std::optional<QString> rewriteSettings(int nGame, const QString& currentLine,
   const settings::Rewrite rewrite =
       settings::rewriteContent(content, nGame, toBytes(currentLine), edit);
 
+  // The rewrite ends every line in CR LF and may lengthen the game's line: a
+  // result the reader would refuse is not written, so no switch ever hides the
+  // player's stored settings.
   QSaveFile out(settingsPath());
-  if (out.open(QIODevice::WriteOnly)) {
+  if (rewrite.content.size() <= static_cast<std::size_t>(MaxSettingsFileBytes) && out.open(QIODevice::WriteOnly)) {
     out.write(rewrite.content.data(), static_cast<qint64>(rewrite.content.size()));
     out.commit();
   }

@@ -19,7 +19,8 @@ namespace Modmain {
 inline constexpr char SettingsFileName[] = "fav.dll";
 
 // The largest settings file read; a larger one counts as unreadable: the games
-// take their default lines and the writers leave the file untouched.
+// take their default lines and the writers leave the file untouched. No rewrite
+// writes a larger file.
 inline constexpr qint64 MaxSettingsFileBytes = 64 * 1024;
 
 namespace settings {
@@ -107,7 +108,9 @@ int keyColour(const QString& line);
 // Rewrites the settings file with `edit` applied to each line of the game and
 // returns the game's new current line: the last edited stored line, nullopt when
 // the file holds no line of the game. A file that exists but cannot be read
-// completely is left untouched (nullopt). The file is replaced atomically.
+// completely is left untouched (nullopt). The file is replaced atomically, and
+// only by one within MaxSettingsFileBytes; otherwise it stays as it was while the
+// game's line follows the edit, as after any write that does not go through.
 std::optional<QString> rewriteSettings(int nGame, const QString& currentLine,
                                        const settings::LineEdit& edit);
 

@@ -245,6 +245,36 @@ TEST_F(SettingsFile, AHugeFileIsNeitherReadNorRewritten) {
   EXPECT_EQ(Getset(1), q("G1,BE0755,D0,R1,M0,S0,P3,"));
 }
 
+TEST_F(SettingsFile, NoRewriteMakesAFileTheReaderRefuses) {
+  // LF endings become CR LF: this file grows by one byte a line, plus the last
+  // empty line. The tail sets the result at the bound or one byte past it.
+  const std::string gameLine = "G1,BE0755,D0,R1,M0,S1,P3,";
+  const std::size_t lines = 20000;
+  const std::size_t fixed = gameLine.size() + 2 + 3 * lines + 2 + 2;
+  for (const bool fits : {true, false}) {
+    SCOPED_TRACE(fits);
+    const std::size_t tail = std::size_t(MaxSettingsFileBytes) - fixed + (fits ? 0 : 1);
+    std::string file = gameLine + "\n";
+    for (std::size_t i = 0; i < lines; ++i) file += "#\n";
+    file += std::string(tail, 'x') + "\n";
+    ASSERT_LE(file.size(), std::size_t(MaxSettingsFileBytes));
+    write(file);
+    const auto line = WriteSoundToggle(1, q(gameLine));
+    // The game's copy follows the switch either way.
+    ASSERT_TRUE(line);
+    EXPECT_EQ(*line, q("G1,BE0755,D0,R1,M0,S0,P3,"));
+    if (fits) {
+      EXPECT_EQ(read().size(), std::size_t(MaxSettingsFileBytes));
+      EXPECT_TRUE(read().starts_with("G1,BE0755,D0,R1,M0,S0,P3,\r\n#\r\n"));
+    } else {
+      EXPECT_EQ(read(), file);
+    }
+    EXPECT_EQ(entries(), QStringList{"fav.dll"});
+    platform::ScriptedRandom script({0.0});
+    EXPECT_EQ(Getset(1), q(fits ? "G1,BE0755,D0,R1,M0,S0,P3," : "G1,BE0755,D0,R1,M0,S1,P3,"));
+  }
+}
+
 TEST_F(SettingsFile, BytesOfEveryLineSurviveARewrite) {
   const std::string other = std::string("caf\xE9 \t\xFF end  ") + '\0' + "x";
   write(other + "\r\nG1,BE0\xE9,D0,M0,S1,N\xA0,\r\n");

@@ -309,6 +309,26 @@ TEST_F(EyesGameTest, SoundToggleWithoutASettingsFileChangesNothingButLeavesAnEmp
   EXPECT_EQ(game.soundCaption(), "Close Sound");
 }
 
+TEST_F(EyesGameTest, TheSoundSwitchNeverPushesALongSettingsFilePastWhatIsRead) {
+  // Hand-edited with LF endings: a rewrite in CR LF would pass the reader's bound.
+  QByteArray file = "G1,BE0132768,D0,R1,M0,S1,P2,\n";
+  for (int i = 0; i < 30000; ++i) file += "#\n";
+  file += "G0,BF0132768,D1,M1,L1,K1,S1,\n";
+  ASSERT_EQ(file.size(), 60058);
+  writeFile("fav.dll", file);
+  for (int start = 0; start < 2; ++start) {
+    Frm_EyesGame& game = open();
+    EXPECT_EQ(Peer::setStr(game), "G1,BE0132768,D0,R1,M0,S1,P2,") << start;
+    EXPECT_TRUE(game.model().blnRotate) << start;
+    release(game, Qt::Key_F6);
+    EXPECT_EQ(readFile("fav.dll"), file) << start;
+    // This session follows the switch, as when the folder cannot be written.
+    EXPECT_EQ(game.soundCaption(), "Open Sound") << start;
+    game.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 class BackgroundWriter : public EyesGameTest {
  protected:
   // F4, and the dialog answers by leaving `answer` in strcolor and closing.
