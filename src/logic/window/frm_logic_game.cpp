@@ -66,6 +66,7 @@ Frm_LogicGame::Frm_LogicGame() {
   Lblstep = shell::makeGameLabel(this, QStringLiteral("0"), {105, 15}, {}, 13.5, Qt::black, false);
   blackBackground(Lblstep);
   Lblpause = shell::makeGameLabel(this, QStringLiteral("P A U S E !"), {1770, -45}, {}, 24, Qt::red, false);
+  Lblpause->setAutoFillBackground(true);
   LblTimeEnd = shell::makeGameLabel(this, QStringLiteral("T I M E   E N D"), {6405, -45}, {}, 24, Qt::red, false);
   pbr1 = shell::makeProgressBar(this, {3690, 112, 495, 240});
 

@@ -11,11 +11,16 @@ void Frm_LogicGame::applySettings(bool decorateTiles) {
   // A colour number out of range leaves the colours as they were.
   const std::int32_t colour = Modmain::keyColour(SetStr);
   if (colour >= 0 && colour <= platform::MaxColorNumber) backColour_ = colour;
+  const QColor back = platform::colorFromNumber(backColour_);
   for (QLabel* label : {LblTime, Lblstep}) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, platform::colorFromNumber(backColour_));
+    palette.setColor(QPalette::WindowText, back);
     label->setPalette(palette);
   }
+  // The pause label stands over the clock and covers it while shown.
+  QPalette pause = Lblpause->palette();
+  pause.setColor(QPalette::Window, back);
+  Lblpause->setPalette(pause);
   DrawBackground();
   if (!decorateTiles) return;
 

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "logic_game_fixture.h"
+#include "platform/colors.h"
 #include "shell/game_links.h"
 #include "shell/mmedia.h"
 #include "slide_solver.h"
@@ -124,6 +125,29 @@ TEST_F(GameEndTest, PauseTogglesFromKeyMenuAndToolbarDuringAGame) {
   // Resuming goes on from the shown time.
   game.Timer1_Timer();
   EXPECT_EQ(game.LblTime->text(), "Time 0 0 4 3");
+}
+
+TEST_F(GameEndTest, WhilePausedThePauseLabelCoversTheClockBeneathIt) {
+  Frm_LogicGame& game = open();
+  press(game, Qt::Key_F3);
+  ASSERT_TRUE(game.Lblpause->isVisible());
+  const QRect overlap = game.LblTime->geometry() & game.Lblpause->geometry();
+  ASSERT_FALSE(overlap.isEmpty());
+  // Only the window's colour and the red pause text show there: nothing of the
+  // clock's black ground or its digits.
+  const QImage shown = game.grab(overlap).toImage();
+  const QColor back = platform::colorFromNumber(32768);
+  int black = 0, red = 0, ground = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      const QColor c = shown.pixelColor(x, y);
+      black += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+      red += c.red() > 200 && c.green() < 60;
+      ground += c == back;
+    }
+  EXPECT_EQ(black, 0);
+  EXPECT_GT(red, 0);
+  EXPECT_GT(ground, 0);
 }
 
 TEST_F(GameEndTest, AfterAWinOrTimeUpOrBeforeAnyGameThePauseToggleLeavesTheClockStanding) {
