@@ -58,23 +58,18 @@ TEST(AssetImages, EveryResourceLoadsWithItsSizeAndKind) {
   }
 }
 
-TEST(AssetImages, PathFunctionsNameTheFixedResources) {
-  for (int i = 0; i < platform::BuiltInPictureCount; ++i)
-    EXPECT_EQ(platform::builtInPicturePath(i), QStringLiteral(":/pictures/picture%1.jpg").arg(i));
-  EXPECT_EQ(platform::texturePath(0), ":/textures/texture00.bmp");
-  EXPECT_EQ(platform::texturePath(9), ":/textures/texture09.bmp");
-  EXPECT_EQ(platform::texturePath(15), ":/textures/texture15.bmp");
-  EXPECT_EQ(platform::frameBitmapPath(101), ":/frame/101.bmp");
-  EXPECT_EQ(platform::launcherButtonPath(5), ":/launcher/button5.png");
-  // Every path the header offers names an existing resource.
+TEST(AssetImages, EveryPathNamesItsOwnExistingResource) {
   QStringList paths = {platform::launcherBackgroundPath(), platform::launcherPointerPath(), platform::palettePath(),
                        platform::boardCanvasPath(),        platform::launcherIconPath(),    platform::jigsawIconPath(),
                        platform::logicIconPath(),          platform::helpIconPath(),        platform::pieceCursorPath(),
                        platform::dragCursorPath()};
+  for (int i = 0; i < platform::BuiltInPictureCount; ++i) paths << platform::builtInPicturePath(i);
   for (int i = 0; i < platform::LauncherButtonCount; ++i) paths << platform::launcherButtonPath(i);
   for (int i = 0; i < platform::TextureCount; ++i) paths << platform::texturePath(i);
   for (int id = platform::FirstFrameBitmap; id <= platform::LastFrameBitmap; ++id) paths << platform::frameBitmapPath(id);
   for (const QString& p : paths) EXPECT_TRUE(QFile::exists(p)) << p.toStdString();
+  // An index that does not reach its path would name another entry's resource.
+  EXPECT_EQ(QSet<QString>(paths.begin(), paths.end()).size(), paths.size());
 }
 
 TEST(AssetImages, FrameBitmapsAreGoldenTwentyFourBitBitmaps) {

@@ -63,4 +63,10 @@ void mouseClickAt(QWidget* target, QPoint pos, Qt::MouseButton button) {
   QApplication::processEvents();
 }
 
+void mouseDoubleClickAt(QWidget* target, QPoint pos, Qt::MouseButton button) {
+  QWidget* top = target->window();
+  QTest::mouseDClick(top->windowHandle(), button, Qt::NoModifier, target->mapTo(top, pos));
+  QApplication::processEvents();
+}
+
 }  // namespace testing_ui

@@ -21,5 +21,7 @@ void pressButton(QWidget* modal, const QString& buttonText);
 // Mouse events through the window system, so masks and hit tests apply.
 void mouseMoveTo(QWidget* target, QPoint pos);
 void mouseClickAt(QWidget* target, QPoint pos, Qt::MouseButton button = Qt::LeftButton);
+// Two clicks quick enough for the window system to make the second a double click.
+void mouseDoubleClickAt(QWidget* target, QPoint pos, Qt::MouseButton button = Qt::LeftButton);
 
 }  // namespace testing_ui

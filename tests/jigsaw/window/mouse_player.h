@@ -28,6 +28,11 @@ inline void click(Frm_EyesGame& g, QPoint at, Qt::MouseButton button = Qt::LeftB
   release(g, at, button);
 }
 
+// Two clicks quick enough for the window system to make the second a double click.
+inline void doubleClick(Frm_EyesGame& g, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  QTest::mouseDClick(g.windowHandle(), button, Qt::NoModifier, at);
+}
+
 // Press at `from`, three moves, release at `to` (window coordinates).
 inline void drag(Frm_EyesGame& g, QPoint from, QPoint to) {
   press(g, from);

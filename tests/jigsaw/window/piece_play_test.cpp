@@ -144,6 +144,19 @@ TEST_F(PiecePlayTest, ARightPressTurnsAQuarterWithItsSoundOnlyWithRotationOn) {
   }
 }
 
+TEST_F(PiecePlayTest, ADoubleRightClickTurnsTwice) {
+  // The second press of a double click is a press like any other: quick turns all count.
+  game = &open(withSound(settingsFor(1601, true)));
+  sound.clear();
+  const std::optional<QPoint> at = reachablePoint(*game, 16);
+  ASSERT_TRUE(at);
+  const QSize size = game->Pic_show[16]->size();
+  doubleClick(*game, *at, Qt::RightButton);
+  EXPECT_EQ(record(*game, 16).Angle, 180);
+  EXPECT_EQ(game->Pic_show[16]->size(), size);
+  EXPECT_EQ(sounds(Modmain::SoundRotate), 2);
+}
+
 TEST_F(PiecePlayTest, APieceDroppedInPlaceJoinsItsNeighbourIntoOneWindowShowingTheirPicture) {
   game = &open(withSound(settingsFor(1601)));
   // Pieces 15 and 16, neighbours in the bottom row, lie on top of their piles.

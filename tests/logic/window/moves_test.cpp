@@ -56,6 +56,24 @@ TEST_F(MovesTest, AClickSlidesANeighbourOfTheBlankAndCountsAStep) {
   EXPECT_TRUE(sound.log().back().endsWith(" 0x2011")) << sound.log().back().toStdString();
 }
 
+TEST_F(MovesTest, ADoubleClickIsTwoClicks) {
+  // The first click slides the tile into the blank; the second lands on the
+  // blank, which now stands under the pointer, and moves nothing but sounds.
+  Frm_LogicGame& game = open();
+  const int blank = game.board().blankIndex();
+  const int mover = neighbour(game, 0, -1) ? neighbour(game, 0, -1) : neighbour(game, 0, 1);
+  ASSERT_NE(mover, 0);
+  const Place from = placeOf(game, mover), to = placeOf(game, blank);
+  sound.clear();
+  platform::PictureBox* t = tile(game, mover);
+  testing_ui::mouseDoubleClickAt(t, t->rect().center());
+  EXPECT_EQ(placeOf(game, mover), to);
+  EXPECT_EQ(placeOf(game, blank), from);
+  EXPECT_EQ(game.Lblstep->text(), "Step 1");
+  expectShownAsPlaced(game);
+  EXPECT_EQ(moveSounds(), 2);
+}
+
 TEST_F(MovesTest, AClickElsewhereMovesNothingButSoundsAndWithSoundOffIsSilent) {
   Frm_LogicGame& game = open();
   logic::TileBoard& b = Peer::board(game);
