@@ -19,9 +19,8 @@ QRegion ellipseRegion(int x1, int y1, int x2, int y2);
 // or overlap.
 QRegion polygonRegion(const std::vector<QPoint>& points);
 
-enum class CombineMode { And = 1, Or = 2, Xor = 3, Diff = 4, Copy = 5 };
-
-// Combines by the numeric mode 1..5; any other mode leaves a unchanged.
+// Combines by the numeric mode: 1 and, 2 or, 3 xor, 4 a without b, 5 a copy of
+// a; any other mode leaves a unchanged.
 QRegion combineRegions(const QRegion& a, const QRegion& b, int mode);
 
 // Bounding box, right and bottom exclusive: {left, top, right, bottom}.

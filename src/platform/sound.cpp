@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 
@@ -27,20 +28,6 @@ QString SoundCommand::text() const {
 
 // ---- Wave header ----
 
-namespace {
-
-std::uint32_t le32(const char* p) {
-  const auto* u = reinterpret_cast<const unsigned char*>(p);
-  return u[0] | (u[1] << 8) | (u[2] << 16) | (static_cast<std::uint32_t>(u[3]) << 24);
-}
-
-std::uint16_t le16(const char* p) {
-  const auto* u = reinterpret_cast<const unsigned char*>(p);
-  return static_cast<std::uint16_t>(u[0] | (u[1] << 8));
-}
-
-}  // namespace
-
 std::optional<std::int64_t> waveLengthMs(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -51,14 +38,14 @@ std::optional<std::int64_t> waveLengthMs(const QString& path) {
   std::int64_t bytesPerSecond = 0;
   char chunk[8];
   while (file.read(chunk, 8) == 8) {
-    const std::int64_t size = le32(chunk + 4);
+    const std::int64_t size = qFromLittleEndian<quint32>(chunk + 4);
     const std::int64_t body = file.pos();
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
       char fmt[16];
       if (size < 16 || file.read(fmt, 16) != 16) return std::nullopt;
-      const std::uint16_t format = le16(fmt);
-      const std::int64_t rate = le32(fmt + 4);
-      const std::uint16_t blockAlign = le16(fmt + 12);
+      const std::uint16_t format = qFromLittleEndian<quint16>(fmt);
+      const std::int64_t rate = qFromLittleEndian<quint32>(fmt + 4);
+      const std::uint16_t blockAlign = qFromLittleEndian<quint16>(fmt + 12);
       // Integer PCM, float PCM or the extensible header that wraps them.
       if (format != 1 && format != 3 && format != 0xFFFE) return std::nullopt;
       bytesPerSecond = rate * blockAlign;

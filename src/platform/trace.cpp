@@ -1,11 +1,13 @@
 #include "platform/trace.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
-#include <cstdio>
-#include <cstdlib>
+#include <QLoggingCategory>
 
 namespace platform {
 namespace {
+
+Q_LOGGING_CATEGORY(traceCategory, "quorva.trace", QtWarningMsg)
 
 const QElapsedTimer& sinceStart() {
   static QElapsedTimer timer = [] {
@@ -19,18 +21,20 @@ const QElapsedTimer& sinceStart() {
 }  // namespace
 
 bool tracing() {
-  static const bool on = [] {
+  [[maybe_unused]] static const bool switched = [] {
     sinceStart();
-    return std::getenv("QUORVA_TRACE") != nullptr;
+    // As a rule set through the API it ranks below QT_LOGGING_RULES, so the
+    // user's own rules still have the last word.
+    if (qEnvironmentVariableIsSet("QUORVA_TRACE")) QLoggingCategory::setFilterRules("quorva.trace.info=true");
+    return true;
   }();
-  return on;
+  return traceCategory().isInfoEnabled();
 }
 
 void trace(std::string_view line) {
   if (!tracing()) return;
-  std::fprintf(stderr, "quorva %lld %.*s\n", static_cast<long long>(sinceStart().elapsed()),
-               static_cast<int>(line.size()), line.data());
-  std::fflush(stderr);
+  qCInfo(traceCategory, "quorva %lld %s", static_cast<long long>(sinceStart().elapsed()),
+         QByteArray(line.data(), static_cast<qsizetype>(line.size())).constData());
 }
 
 }  // namespace platform

@@ -194,6 +194,9 @@ bool XSession::startGame(Folder folder) {
   // sound system's threads; addresses and undefined behaviour are still checked.
   env.insert("ASAN_OPTIONS", "detect_leaks=0");
   env.insert("QUORVA_TRACE", "1");
+  // A Qt built for the system journal would send the progress lines there when
+  // standard error is a file; they belong in the game's log.
+  env.insert("QT_ASSUME_STDERR_HAS_CONSOLE", "1");
   game_.setProcessEnvironment(env);
   game_.setChildProcessModifier(dieWithParent);
   game_.setWorkingDirectory(programFolder());

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "jigsaw/window/commands.h"
 #include "platform/assets.h"
 #include "platform/colors.h"
 #include "platform/cursors.h"
@@ -140,9 +139,9 @@ void Frm_EyesGame::Form_Activate() {
   setFocus();
 }
 
-void Frm_EyesGame::Form_KeyUp(int KeyCode) { menu_->run(jigsaw::commandForKey(KeyCode)); }
+void Frm_EyesGame::Form_KeyUp(int KeyCode) { menu_->run(shell::commandForKey(KeyCode)); }
 
-void Frm_EyesGame::PMenu(int& i) { menu_->run(jigsaw::commandForToolbar(i)); }
+void Frm_EyesGame::PMenu(int& i) { menu_->run(shell::commandForToolbar(i)); }
 
 void Frm_EyesGame::Form_MouseUp(Qt::MouseButton Button, QPoint pos) {
   if (Button == Qt::RightButton) mnu_eyesgame->popup(mapToGlobal(pos));

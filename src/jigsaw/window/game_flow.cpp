@@ -3,7 +3,6 @@
 #include <QTimer>
 
 #include "jigsaw/patterns/pattern_code.h"
-#include "jigsaw/window/clock_text.h"
 #include "jigsaw/window/fitting.h"
 #include "jigsaw/window/frm_eyes_game.h"
 #include "jigsaw/window/turn_bitmap.h"
@@ -14,6 +13,7 @@
 #include "platform/strings.h"
 #include "platform/trace.h"
 #include "platform/units.h"
+#include "shell/clock_text.h"
 #include "shell/frm_login.h"
 #include "shell/game_clock.h"
 #include "shell/mmedia.h"
@@ -115,7 +115,7 @@ void Frm_EyesGame::StartGame() {
   Pic_show[0]->hide();
   whole->hide();
 
-  LblTime->setText(QString::fromStdString(jigsaw::clockText(0)));
+  LblTime->setText(QString::fromStdString(shell::clockText(0)));
   // The clock text is wider than the label's design size: show all of it.
   LblTime->adjustSize();
   DrawBackground();

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "jigsaw/window/clock_text.h"
 #include "jigsaw/window/frm_eyes_game.h"
 #include "jigsaw/window/open_jigsaw_game.h"
 #include "platform/form_instance.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/units.h"
+#include "shell/clock_text.h"
 #include "shell/frm_login.h"
 #include "support/app_folder.h"
 
@@ -49,7 +49,7 @@ struct PieceWindowsPeer {
       g.Pic_show[k]->show();
     }
     g.JoinCount = 1;
-    g.LblTime->setText(QString::fromStdString(jigsaw::clockText(seconds)));
+    g.LblTime->setText(QString::fromStdString(shell::clockText(seconds)));
   }
   static jigsaw::PieceModel& model(Frm_EyesGame& g) { return g.model_; }
 };

@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "jigsaw/window/clock_text.h"
-#include "jigsaw/window/commands.h"
 #include "jigsaw/window/fitting.h"
 #include "jigsaw/window/turn_bitmap.h"
+#include "shell/clock_text.h"
+#include "shell/game_menu.h"
 
 using namespace jigsaw;
+using namespace shell;
 
 TEST(Fitting, LimitsSwitchToFixedValuesAboveTheThresholds) {
   const struct {
