@@ -13,9 +13,9 @@
 #include "platform/assets.h"
 #include "platform/form_instance.h"
 #include "platform/random.h"
-#include "platform/sound.h"
 #include "shell/frm_login.h"
 #include "shell/modmain.h"
+#include "support/recording_sound_backend.h"
 
 struct LogicGamePeer {
   static void startGame(Frm_LogicGame& g) { g.StartGame(); }

@@ -8,6 +8,7 @@
 #include "platform/sound.h"
 #include "shell/mmedia.h"
 #include "shell/modmain.h"
+#include "support/recording_sound_backend.h"
 
 using platform::RecordingSoundBackend;
 

@@ -21,9 +21,9 @@
 #include "jigsaw/window/frm_eyes_game.h"
 #include "platform/form_instance.h"
 #include "platform/random.h"
-#include "platform/sound.h"
 #include "shell/frm_login.h"
 #include "shell/modmain.h"
+#include "support/recording_sound_backend.h"
 
 // Rings at level 64, rotation on: 90 pieces.
 constexpr char Settings[] = "G1,BE0132768,D2,R1,M0,S1,P9,";

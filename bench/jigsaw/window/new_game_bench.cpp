@@ -15,9 +15,9 @@
 #include "jigsaw/window/frm_eyes_game.h"
 #include "platform/form_instance.h"
 #include "platform/random.h"
-#include "platform/sound.h"
 #include "shell/frm_login.h"
 #include "shell/modmain.h"
+#include "support/recording_sound_backend.h"
 
 struct EyesGamePeer {
   static void newGame(Frm_EyesGame& g) {

@@ -13,10 +13,10 @@
 #include "jigsaw/window/open_jigsaw_game.h"
 #include "platform/form_instance.h"
 #include "platform/random.h"
-#include "platform/sound.h"
 #include "platform/units.h"
 #include "shell/frm_login.h"
 #include "support/app_folder.h"
+#include "support/recording_sound_backend.h"
 
 using platform::FormInstance;
 using platform::PictureBox;

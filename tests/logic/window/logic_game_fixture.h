@@ -21,6 +21,7 @@
 #include "platform/units.h"
 #include "shell/frm_login.h"
 #include "support/app_folder.h"
+#include "support/recording_sound_backend.h"
 #include "support/ui_helpers.h"
 
 // The window's private form variables, as the tests look at them.
