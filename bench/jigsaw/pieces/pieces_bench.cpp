@@ -20,10 +20,10 @@
 #include "jigsaw/pieces/shape_region.h"
 #include "jigsaw/window/frm_eyes_game.h"
 #include "platform/form_instance.h"
-#include "platform/random.h"
 #include "shell/frm_login.h"
 #include "shell/modmain.h"
 #include "support/recording_sound_backend.h"
+#include "support/scripted_random.h"
 
 // Rings at level 64, rotation on: 90 pieces.
 constexpr char Settings[] = "G1,BE0132768,D2,R1,M0,S1,P9,";

@@ -9,7 +9,7 @@
 
 #include "jigsaw/patterns/pattern_code.h"
 #include "layout_checks.h"
-#include "platform/random.h"
+#include "support/scripted_random.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "jigsaw/patterns/pattern_code.h"
-#include "platform/random.h"
+#include "support/scripted_random.h"
 
 using jigsaw::patternCode;
 using jigsaw::patternCodeFromKeys;

@@ -8,7 +8,7 @@
 
 #include "jigsaw/patterns/random_blocks.h"
 #include "layout_checks.h"
-#include "platform/random.h"
+#include "support/scripted_random.h"
 
 namespace {
 

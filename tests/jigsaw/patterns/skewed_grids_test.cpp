@@ -5,7 +5,7 @@
 
 #include "jigsaw/patterns/layout_generators.h"
 #include "layout_checks.h"
-#include "platform/random.h"
+#include "support/scripted_random.h"
 
 namespace {
 
