@@ -234,7 +234,7 @@ BENCHMARK(BM_JoinIntoGroup)->Unit(benchmark::kMicrosecond);
 // turn of a 30-member group's records.
 void BM_ModelLayout(benchmark::State& state) {
   std::string desc = "6409";
-  jigsaw::cutByCode(6409, desc);
+  jigsaw::cutByCode(6409, desc, platform::sharedRandom());
   jigsaw::PieceModel model([] { return 0.5; });
   for (auto _ : state) {
     model.newCut({533, 400});
@@ -245,7 +245,7 @@ BENCHMARK(BM_ModelLayout)->Unit(benchmark::kMicrosecond);
 
 void BM_ModelTurnGroup(benchmark::State& state) {
   std::string desc = "6409";
-  jigsaw::cutByCode(6409, desc);
+  jigsaw::cutByCode(6409, desc, platform::sharedRandom());
   jigsaw::PieceModel model([] { return 0.5; });
   model.newCut({533, 400});
   model.addLayout(desc);

@@ -137,9 +137,9 @@ void Frm_EyesGame::CutPic() {
   const auto key = [&line](char letter) {
     return platform::numericPrefix(Modmain::settings::keyValueText(line, letter));
   };
-  const int code = jigsaw::patternCodeFromKeys(key('D'), key('P'));
+  const int code = jigsaw::patternCodeFromKeys(key('D'), key('P'), platform::sharedRandom());
   std::string desc = std::to_string(code);
-  if (!jigsaw::cutByCode(code, desc)) return;
+  if (!jigsaw::cutByCode(code, desc, platform::sharedRandom())) return;
   MakePieces(desc);
   SetNearList(code);
 }

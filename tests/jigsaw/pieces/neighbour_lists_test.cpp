@@ -106,7 +106,7 @@ TEST(NeighbourLists, EveryPatternCodeGetsItsTableOrTheAllPiecesList) {
   int tables = 0, lists = 0;
   for (int code : allCodes()) {
     std::string desc = std::to_string(code);
-    ASSERT_TRUE(jigsaw::cutByCode(code, desc));
+    ASSERT_TRUE(jigsaw::cutByCode(code, desc, platform::sharedRandom()));
     model.newCut({400, 300});
     model.addLayout(desc);
     // What an earlier game left: a table replaces it, the all-pieces list ignores it.

@@ -43,7 +43,7 @@ class PieceModelTest : public ::testing::Test {
 
 TEST_F(PieceModelTest, RecordsFromALayoutTileTheFourByFourGridOn530Pixels) {
   std::string desc;
-  CutSquares16(desc);
+  CutSquares16(desc, platform::sharedRandom());
   model.newCut({530, 530});
   const auto built = model.addLayout(desc);
   ASSERT_EQ(built.size(), 16u);
@@ -156,7 +156,7 @@ TEST_F(TurnTest, FourQuarterTurnsGiveEverythingBackAndTwoMakeAHalfTurn) {
 
 TEST_F(PieceModelTest, AGroupTurnsAsOneBodyAndOnlyItsOwnRecordTakesTheNewHome) {
   std::string desc;
-  CutSquares16(desc);
+  CutSquares16(desc, platform::sharedRandom());
   model.newCut({400, 400});
   model.addLayout(desc);
   // Pieces 1, 2 and 5 joined into window 1 by hand: an L of three squares.
