@@ -19,13 +19,15 @@ TEST(ScriptedRandom, PlaysItsValuesInALoopAndLogsEveryCall) {
   EXPECT_EQ(script.draws(), 3u);
   EXPECT_EQ(script.reseeds(), 1u);
 
-  // A new script starts at its first value; the log goes on until cleared.
-  script.play({0.5, 0.125});
-  EXPECT_EQ(script.next(), 0.5);
-  EXPECT_EQ(script.draws(), 4u);
   script.clearLog();
-  EXPECT_EQ(script.next(), 0.125);
+  EXPECT_EQ(script.next(), 0.75);
   EXPECT_EQ(script.log(), "r");
+
+  // A new script starts afresh at its first value.
+  script.play({0.5, 0.125});
+  EXPECT_EQ(script.log(), "");
+  EXPECT_EQ(script.next(), 0.5);
+  EXPECT_EQ(script.next(), 0.125);
 
   script.play({});
   EXPECT_EQ(script.next(), 0.0);

@@ -25,6 +25,7 @@ void ScriptedRandom::reseed() { log_ += 'R'; }
 void ScriptedRandom::play(std::vector<double> values) {
   values_ = std::move(values);
   next_ = 0;
+  log_.clear();
 }
 
 std::size_t ScriptedRandom::draws() const {

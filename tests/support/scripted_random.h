@@ -23,7 +23,7 @@ class ScriptedRandom final : public RandomSource {
   double next() override;
   void reseed() override;
 
-  // Plays these values from the first on; the log goes on.
+  // Starts afresh: these values from the first on, an empty log.
   void play(std::vector<double> values);
 
   const std::string& log() const { return log_; }

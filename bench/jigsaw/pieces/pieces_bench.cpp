@@ -235,7 +235,7 @@ BENCHMARK(BM_JoinIntoGroup)->Unit(benchmark::kMicrosecond);
 void BM_ModelLayout(benchmark::State& state) {
   std::string desc = "6409";
   jigsaw::cutByCode(6409, desc, platform::sharedRandom());
-  jigsaw::PieceModel model([] { return 0.5; });
+  jigsaw::PieceModel model(platform::sharedRandom());
   for (auto _ : state) {
     model.newCut({533, 400});
     benchmark::DoNotOptimize(model.addLayout(desc));
@@ -246,7 +246,7 @@ BENCHMARK(BM_ModelLayout)->Unit(benchmark::kMicrosecond);
 void BM_ModelTurnGroup(benchmark::State& state) {
   std::string desc = "6409";
   jigsaw::cutByCode(6409, desc, platform::sharedRandom());
-  jigsaw::PieceModel model([] { return 0.5; });
+  jigsaw::PieceModel model(platform::sharedRandom());
   model.newCut({533, 400});
   model.addLayout(desc);
   QRegion group;
