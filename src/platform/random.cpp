@@ -49,8 +49,4 @@ RandomSource* installRandom(RandomSource* source) {
   return previous;
 }
 
-double Rnd() { return sharedRandom().next(); }
-
-void Randomize() { sharedRandom().reseed(); }
-
 }  // namespace platform

@@ -28,11 +28,4 @@ RandomSource* installRandom(RandomSource* source);
 // [0, 1) that a double holds exactly, so not even all bits set reach 1.
 constexpr double unitInterval(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
 
-// Uniform in [0, 1).
-double Rnd();
-
-// Reseeds from the clock, mixed with the current state, so several reseeds in
-// one clock tick still lead to different sequences.
-void Randomize();
-
 }  // namespace platform

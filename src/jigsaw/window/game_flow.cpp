@@ -36,7 +36,7 @@ void sizeBox(PictureBox& box, QSize pixels) {
 void Frm_EyesGame::OpenPic() { NewGame(); }
 
 void Frm_EyesGame::PickRandomPicture() {
-  const int k = platform::wholePart(platform::Rnd() * FrmLogin::PictureCount);
+  const int k = platform::wholePart(platform::sharedRandom().next() * FrmLogin::PictureCount);
   if (PictureBox* source = Pic_show[999])
     source->setPicture(platform::FormInstance<FrmLogin>::get().Image3(k));
 }
