@@ -82,6 +82,22 @@ TEST(PatternCode, KeyValueBeyondThirtyTwoBitsKeepsTheWorkingNumber) {
   }
 }
 
+TEST(PatternCode, EveryGeneratorDrawsOnlyFromTheSourceItIsHanded) {
+  platform::ScriptedRandom handed({0.5});
+  // Installed over the handed source: a draw through the shared one lands here.
+  platform::ScriptedRandom shared({0.5});
+  for (int level : {16, 36, 64}) {
+    for (int index = 1; index <= 11; ++index) {
+      std::string desc;
+      ASSERT_TRUE(jigsaw::cutByCode(level * 100 + index, desc, handed));
+    }
+  }
+  patternCodeFromKeys(0, 0, handed);
+  EXPECT_GT(handed.draws(), 0u);
+  EXPECT_GT(handed.reseeds(), 0u);
+  EXPECT_EQ(shared.log(), "");
+}
+
 TEST(PatternCode, OnlyPatternCodesHaveAGenerator) {
   for (int code : {0, 9999, 1600, 1612, 1699, 4601, 3600, 6412, -1601, 160101}) {
     std::string desc = "untouched";

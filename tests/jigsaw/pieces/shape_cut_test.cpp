@@ -74,6 +74,17 @@ TEST_F(ShapeCutTest, KeyDChoosesTheCellSizeAndEveryCellGetsOnePieceThenTheBoard)
   }
 }
 
+TEST_F(ShapeCutTest, TheModelDrawsOnlyFromTheSourceItWasGiven) {
+  // Installed over the model's source: a draw through the shared one lands here.
+  platform::ScriptedRandom shared({0.5});
+  cut({600, 450}, 0, 0, {0.3, 0.8});
+  model.blnRotate = true;
+  model.scatter({15360, 11000, 8000, 6000, {15360, 11000}});
+  EXPECT_GT(random.draws(), 0u);
+  EXPECT_GT(random.reseeds(), 0u);
+  EXPECT_EQ(shared.log(), "");
+}
+
 TEST_F(ShapeCutTest, PiecesAreCutColumnByColumnWithinTheirCells) {
   // 533 x 400 in cells of 70 x 50: 7 columns of 8, margins 21 and 0.
   const auto built = cut({533, 400}, 1, 0, {0.1, 0.6, 0.3, 0.9, 0.45});
