@@ -12,10 +12,10 @@
 #include "logic/window/frm_logic_game.h"
 #include "platform/assets.h"
 #include "platform/form_instance.h"
-#include "platform/random.h"
-#include "platform/sound.h"
 #include "shell/frm_login.h"
 #include "shell/modmain.h"
+#include "support/recording_sound_backend.h"
+#include "support/scripted_random.h"
 
 struct LogicGamePeer {
   static void startGame(Frm_LogicGame& g) { g.StartGame(); }

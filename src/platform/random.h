@@ -1,42 +1,31 @@
 #pragma once
-// The program's one shared pseudo-random generator.
-#include <cstddef>
-#include <functional>
-#include <string>
-#include <vector>
+// Where the game's random numbers come from: one shared source, the real
+// generator unless a test installed its own.
+#include <cstdint>
 
 namespace platform {
 
-// Uniform in [0, 1).
-double Rnd();
-
-// Reseeds from the clock, mixed with the current state, so several reseeds in
-// one clock tick still lead to different sequences.
-void Randomize();
-
-// Tests replace the generator with a script. While one is installed, Rnd()
-// returns the scripted values in a loop and every call is logged: "r" for a draw,
-// "R" for a reseed. Scripts nest: destroying one puts back what was in use
-// before it (the real generator after the outermost).
-class ScriptedRandom {
+class RandomSource {
  public:
-  explicit ScriptedRandom(std::vector<double> values);
-  ~ScriptedRandom();
-  ScriptedRandom(const ScriptedRandom&) = delete;
-  ScriptedRandom& operator=(const ScriptedRandom&) = delete;
-
-  const std::string& log() const { return log_; }
-  std::size_t draws() const;
-  std::size_t reseeds() const;
-  void clearLog() { log_.clear(); }
-
- private:
-  friend double Rnd();
-  friend void Randomize();
-  std::vector<double> values_;
-  std::size_t next_ = 0;
-  std::string log_;
-  ScriptedRandom* previous_ = nullptr;
+  virtual ~RandomSource() = default;
+  // Uniform in [0, 1).
+  virtual double next() = 0;
+  // Mixes the clock into the state: several reseeds within one clock tick still
+  // lead to different sequences.
+  virtual void reseed() = 0;
 };
+
+// The program's shared source. The reference is stable and always delegates to
+// whatever is installed (a test's double, else the real generator), so a model
+// may keep it from construction on.
+RandomSource& sharedRandom();
+
+// Installs a source in place of the real one; nullptr puts the real one back.
+// Returns the one it replaces (nullptr for the real one).
+RandomSource* installRandom(RandomSource* source);
+
+// The real generator's draw from its 64 raw bits: the top 53, an even grid on
+// [0, 1) that a double holds exactly, so not even all bits set reach 1.
+constexpr double unitInterval(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
 
 }  // namespace platform

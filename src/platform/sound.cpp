@@ -282,7 +282,11 @@ SoundBackend& realBackend() {
 
 SoundBackend& soundBackend() { return installed ? *installed : realBackend(); }
 
-void setSoundBackend(SoundBackend* backend) { installed = backend; }
+SoundBackend* setSoundBackend(SoundBackend* backend) {
+  SoundBackend* previous = installed;
+  installed = backend;
+  return previous;
+}
 
 int sendSoundCommand(const SoundCommand& command, QString* reply) {
   return soundBackend().command(command, reply);
@@ -290,50 +294,6 @@ int sendSoundCommand(const SoundCommand& command, QString* reply) {
 
 bool playSoundOnce(const QString& path, unsigned flags) {
   return soundBackend().playOnce(path, flags);
-}
-
-// ---- The recording backend ----
-
-namespace {
-
-class SilentVoice final : public SoundVoice {
- public:
-  void start() override {}
-  void halt() override {}
-};
-
-}  // namespace
-
-RecordingSoundBackend::RecordingSoundBackend()
-    : SoundDevices([this] { return now_; }), previous_(installed) {
-  installed = this;
-}
-
-RecordingSoundBackend::~RecordingSoundBackend() {
-  if (installed == this) installed = previous_;
-}
-
-int RecordingSoundBackend::command(const SoundCommand& command, QString* reply) {
-  const int result = SoundDevices::command(command, reply);
-  entries_.push_back({command.text(), command, result});
-  return result;
-}
-
-bool RecordingSoundBackend::playOnce(const QString& path, unsigned flags) {
-  const bool started = SoundDevices::playOnce(path, flags);
-  entries_.push_back({QStringLiteral("playSoundOnce %1 0x%2").arg(path, QString::number(flags, 16)),
-                      SoundCommand{}, started ? 1 : 0});
-  return started;
-}
-
-QStringList RecordingSoundBackend::log() const {
-  QStringList out;
-  for (const Entry& e : entries_) out << e.text;
-  return out;
-}
-
-std::unique_ptr<SoundVoice> RecordingSoundBackend::makeVoice(const QString&) {
-  return std::make_unique<SilentVoice>();
 }
 
 }  // namespace platform

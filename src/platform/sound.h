@@ -77,8 +77,9 @@ class SoundBackend {
 
 // The backend in use: the real one unless a test installed another.
 SoundBackend& soundBackend();
-// nullptr puts the real backend back.
-void setSoundBackend(SoundBackend* backend);
+// nullptr puts the real backend back. Returns the one it replaces (nullptr for
+// the real one).
+SoundBackend* setSoundBackend(SoundBackend* backend);
 
 // The device rules shared by every backend: devices keyed by alias (an open on an
 // alias in use fails; commands to an alias act on that device), their state and
@@ -125,41 +126,6 @@ class SoundDevices : public SoundBackend {
   std::map<QString, Device> devices_;  // keyed by the alias in lower case
   std::unique_ptr<SoundVoice> oneShot_;
   std::int64_t oneShotEnd_ = 0;
-};
-
-// For tests: a silent backend that installs itself for its lifetime and records
-// every command text and one-shot call. Its clock stands still until advanced.
-class RecordingSoundBackend : public SoundDevices {
- public:
-  struct Entry {
-    QString text;          // SoundCommand::text(), or "playSoundOnce <path> 0x<flags>"
-    SoundCommand command;  // empty verb for a one-shot call
-    int result = 0;        // the command's result; 1 / 0 whether a one-shot sound started
-  };
-
-  RecordingSoundBackend();
-  ~RecordingSoundBackend() override;
-  RecordingSoundBackend(const RecordingSoundBackend&) = delete;
-  RecordingSoundBackend& operator=(const RecordingSoundBackend&) = delete;
-
-  int command(const SoundCommand& command, QString* reply) override;
-  bool playOnce(const QString& path, unsigned flags) override;
-
-  const std::vector<Entry>& entries() const { return entries_; }
-  QStringList log() const;
-  void clear() { entries_.clear(); }
-  int defaultSounds() const { return defaultSounds_; }
-  void advance(std::int64_t ms) { now_ += ms; }
-
- protected:
-  std::unique_ptr<SoundVoice> makeVoice(const QString& path) override;
-  void defaultSound() override { ++defaultSounds_; }
-
- private:
-  std::vector<Entry> entries_;
-  std::int64_t now_ = 0;
-  int defaultSounds_ = 0;
-  SoundBackend* previous_ = nullptr;
 };
 
 }  // namespace platform

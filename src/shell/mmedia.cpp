@@ -97,8 +97,8 @@ void Mmedia::setPosition(float nPosition) { mmSeek(nPosition); }
 QString Mmedia::Status() const { return sAlias.isEmpty() ? QString() : statusReply("mode"); }
 
 QString randomSoundFile(const QString& base, int count) {
-  platform::Randomize();
-  return base + QString::number(platform::wholePart(count * platform::Rnd())) +
+  platform::sharedRandom().reseed();
+  return base + QString::number(platform::wholePart(count * platform::sharedRandom().next())) +
          QStringLiteral(".wav");
 }
 

@@ -54,7 +54,7 @@ std::string replaceAfterKey(std::string_view line, char letter, char digit) {
 }
 
 static char randomDigit(int count) {
-  return static_cast<char>('0' + platform::wholePart(count * platform::Rnd()));
+  return static_cast<char>('0' + platform::wholePart(count * platform::sharedRandom().next()));
 }
 
 std::string redrawLine(std::string_view line, int nGame) {

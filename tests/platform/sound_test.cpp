@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/sound.h"
+#include "support/recording_sound_backend.h"
 
 using namespace platform;
 

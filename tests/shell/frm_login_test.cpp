@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "platform/form_instance.h"
-#include "platform/random.h"
-#include "platform/sound.h"
 #include "shell/frm_login.h"
 #include "shell/modmain.h"
+#include "support/recording_sound_backend.h"
+#include "support/scripted_random.h"
 #include "support/ui_helpers.h"
 #include "support/app_folder.h"
 

@@ -4,10 +4,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/random.h"
 #include "platform/sound.h"
 #include "shell/mmedia.h"
 #include "shell/modmain.h"
+#include "support/recording_sound_backend.h"
+#include "support/scripted_random.h"
 
 using platform::RecordingSoundBackend;
 

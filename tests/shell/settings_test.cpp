@@ -6,9 +6,9 @@
 #include <limits>
 #include <random>
 
-#include "platform/random.h"
 #include "shell/modmain.h"
 #include "support/app_folder.h"
+#include "support/scripted_random.h"
 
 using namespace Modmain;
 

@@ -10,29 +10,29 @@
 
 namespace {
 
-void cutLayout(benchmark::State& state, void (*generator)(std::string&)) {
+void cutLayout(benchmark::State& state, void (*generator)(std::string&, platform::RandomSource&)) {
   std::string desc;
   for (auto _ : state) {
     desc = "1601";
-    generator(desc);
+    generator(desc, platform::sharedRandom());
     benchmark::DoNotOptimize(desc.data());
   }
   state.counters["chars"] = static_cast<double>(desc.size());
 }
 
-void cutLevelLayout(benchmark::State& state, void (*generator)(std::string&, int)) {
+void cutLevelLayout(benchmark::State& state, void (*generator)(std::string&, int, platform::RandomSource&)) {
   const int level = static_cast<int>(state.range(0));
   std::string desc;
   for (auto _ : state) {
     desc = "1607";
-    generator(desc, level);
+    generator(desc, level, platform::sharedRandom());
     benchmark::DoNotOptimize(desc.data());
   }
   state.counters["chars"] = static_cast<double>(desc.size());
 }
 
 void randomPatternCode(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(jigsaw::patternCode(0, 0));
+  for (auto _ : state) benchmark::DoNotOptimize(jigsaw::patternCode(0, 0, platform::sharedRandom()));
 }
 
 }  // namespace

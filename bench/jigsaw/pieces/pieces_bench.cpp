@@ -20,10 +20,10 @@
 #include "jigsaw/pieces/shape_region.h"
 #include "jigsaw/window/frm_eyes_game.h"
 #include "platform/form_instance.h"
-#include "platform/random.h"
-#include "platform/sound.h"
 #include "shell/frm_login.h"
 #include "shell/modmain.h"
+#include "support/recording_sound_backend.h"
+#include "support/scripted_random.h"
 
 // Rings at level 64, rotation on: 90 pieces.
 constexpr char Settings[] = "G1,BE0132768,D2,R1,M0,S1,P9,";
@@ -234,8 +234,8 @@ BENCHMARK(BM_JoinIntoGroup)->Unit(benchmark::kMicrosecond);
 // turn of a 30-member group's records.
 void BM_ModelLayout(benchmark::State& state) {
   std::string desc = "6409";
-  jigsaw::cutByCode(6409, desc);
-  jigsaw::PieceModel model([] { return 0.5; });
+  jigsaw::cutByCode(6409, desc, platform::sharedRandom());
+  jigsaw::PieceModel model(platform::sharedRandom());
   for (auto _ : state) {
     model.newCut({533, 400});
     benchmark::DoNotOptimize(model.addLayout(desc));
@@ -245,8 +245,8 @@ BENCHMARK(BM_ModelLayout)->Unit(benchmark::kMicrosecond);
 
 void BM_ModelTurnGroup(benchmark::State& state) {
   std::string desc = "6409";
-  jigsaw::cutByCode(6409, desc);
-  jigsaw::PieceModel model([] { return 0.5; });
+  jigsaw::cutByCode(6409, desc, platform::sharedRandom());
+  jigsaw::PieceModel model(platform::sharedRandom());
   model.newCut({533, 400});
   model.addLayout(desc);
   QRegion group;

@@ -14,10 +14,10 @@
 #include "game_bench.h"
 #include "jigsaw/window/frm_eyes_game.h"
 #include "platform/form_instance.h"
-#include "platform/random.h"
-#include "platform/sound.h"
 #include "shell/frm_login.h"
 #include "shell/modmain.h"
+#include "support/recording_sound_backend.h"
+#include "support/scripted_random.h"
 
 struct EyesGamePeer {
   static void newGame(Frm_EyesGame& g) {

@@ -31,12 +31,12 @@ constexpr jigsaw::blocks::BlockTemplate CrossTemplate = {
 
 }  // namespace
 
-void CutCrosses16(std::string& desc) {
-  jigsaw::blocks::cutSplitBlocks(desc, jigsaw::blocks::SplitLevel::L16, CrossTemplate);
+void CutCrosses16(std::string& desc, platform::RandomSource& random) {
+  jigsaw::blocks::cutSplitBlocks(desc, jigsaw::blocks::SplitLevel::L16, CrossTemplate, random);
 }
-void CutCrosses36(std::string& desc) {
-  jigsaw::blocks::cutSplitBlocks(desc, jigsaw::blocks::SplitLevel::L36, CrossTemplate);
+void CutCrosses36(std::string& desc, platform::RandomSource& random) {
+  jigsaw::blocks::cutSplitBlocks(desc, jigsaw::blocks::SplitLevel::L36, CrossTemplate, random);
 }
-void CutCrosses64(std::string& desc) {
-  jigsaw::blocks::cutSplitBlocks(desc, jigsaw::blocks::SplitLevel::L64, CrossTemplate);
+void CutCrosses64(std::string& desc, platform::RandomSource& random) {
+  jigsaw::blocks::cutSplitBlocks(desc, jigsaw::blocks::SplitLevel::L64, CrossTemplate, random);
 }

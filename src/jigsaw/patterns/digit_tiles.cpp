@@ -77,7 +77,7 @@ void DigitTile(std::string& out, int digit, int dx, int dy) {
   out = std::move(result);
 }
 
-void CutDigits(std::string& desc, int level) {
+void CutDigits(std::string& desc, int level, platform::RandomSource&) {
   const DigitGrid g = gridOf(level);
   desc = g.header;
   desc.reserve(desc.size() + static_cast<std::size_t>(g.rows * g.columns) * 140);

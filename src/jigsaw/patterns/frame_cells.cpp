@@ -56,14 +56,14 @@ void appendRing(std::string& desc, int left, int top, int right, int bottom) {
   }
 }
 
-void cutFrames(std::string& desc, const FrameMember& m) {
+void cutFrames(std::string& desc, const FrameMember& m, platform::RandomSource& random) {
   desc = m.header;
-  platform::Randomize();
+  random.reseed();
   // Index 0 unused, as the pair tables count from 1.
   std::array<int, 11> dx{}, dy{};
   for (int i = 1; i <= 10; ++i) {
-    dx[i] = jigsaw::detail::drawWhole(5, 5);
-    dy[i] = jigsaw::detail::drawWhole(5, 5);
+    dx[i] = jigsaw::detail::drawWhole(random, 5, 5);
+    dy[i] = jigsaw::detail::drawWhole(random, 5, 5);
   }
   desc.reserve(desc.size() + static_cast<std::size_t>(m.columns * m.rows) * 150);
   for (int k = 0; k < m.columns * m.rows; ++k) {
@@ -86,6 +86,12 @@ void cutFrames(std::string& desc, const FrameMember& m) {
 
 }  // namespace
 
-void CutFrames16(std::string& desc) { cutFrames(desc, {"W90,H90,P18,", 3, 3, Table16}); }
-void CutFrames36(std::string& desc) { cutFrames(desc, {"W150,H120,P40,", 5, 4, Table36}); }
-void CutFrames64(std::string& desc) { cutFrames(desc, {"W180,H150,P60,", 6, 5, Table64}); }
+void CutFrames16(std::string& desc, platform::RandomSource& random) {
+  cutFrames(desc, {"W90,H90,P18,", 3, 3, Table16}, random);
+}
+void CutFrames36(std::string& desc, platform::RandomSource& random) {
+  cutFrames(desc, {"W150,H120,P40,", 5, 4, Table36}, random);
+}
+void CutFrames64(std::string& desc, platform::RandomSource& random) {
+  cutFrames(desc, {"W180,H150,P60,", 6, 5, Table64}, random);
+}

@@ -22,8 +22,8 @@ inline void appendTenths(std::string& text, std::int64_t tenths) {
 // The whole part of span * r + low for the next draw r. For r a hair below 1 the
 // double sum can round up to low + span, outside the range the layouts are drawn
 // for; that value is held at the top.
-inline int drawWhole(int span, int low) {
-  const int v = platform::wholePart(platform::Rnd() * span + low);
+inline int drawWhole(platform::RandomSource& random, int span, int low) {
+  const int v = platform::wholePart(random.next() * span + low);
   return v < low + span ? v : low + span - 1;
 }
 

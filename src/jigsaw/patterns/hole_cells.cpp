@@ -74,10 +74,10 @@ const char* cellHeadOf(Hole hole) {
 }
 
 // The cell piece's list, then the fillers, for the cell at (x0, y0).
-void appendHole(std::string& desc, Hole hole, int x0, int y0) {
+void appendHole(std::string& desc, Hole hole, int x0, int y0, platform::RandomSource& random) {
   if (hole == Hole::Ring) {
-    const int outer = drawWhole(8, 40);
-    const int inner = drawWhole(8, 30);
+    const int outer = drawWhole(random, 8, 40);
+    const int inner = drawWhole(random, 8, 30);
     const std::string outerList = boxList(x0, y0, outer), innerList = boxList(x0, y0, inner);
     desc += outerList;
     desc += ",VB2P3B2";
@@ -90,12 +90,12 @@ void appendHole(std::string& desc, Hole hole, int x0, int y0) {
   std::string list;
   const char* filler = ",VB2";
   if (hole == Hole::Disc) {
-    list = boxList(x0, y0, drawWhole(19, 30));
+    list = boxList(x0, y0, drawWhole(random, 19, 30));
   } else {
     // A turned triangle, or a star of five outer and five inner points.
     const bool star = hole == Hole::Star;
-    const int d = star ? drawWhole(8, 40) : drawWhole(19, 30);
-    const int a = drawWhole(181, 0);
+    const int d = star ? drawWhole(random, 8, 40) : drawWhole(random, 19, 30);
+    const int a = drawWhole(random, 181, 0);
     const int corners = star ? 10 : 3;
     for (int k = 0; k < corners; ++k)
       appendHolePoint(list, x0, y0, a + 360 / corners * k, star && k % 2 == 1 ? d - 20 : d);
@@ -106,7 +106,7 @@ void appendHole(std::string& desc, Hole hole, int x0, int y0) {
   desc += list;
 }
 
-void cutHoles(std::string& desc, Hole hole, int level) {
+void cutHoles(std::string& desc, Hole hole, int level, platform::RandomSource& random) {
   desc = headerOf(hole, level);
   const Grid g = gridOf(level);
   desc.reserve(desc.size() + static_cast<std::size_t>(g.columns * g.rows) * 220);
@@ -122,15 +122,23 @@ void cutHoles(std::string& desc, Hole hole, int level) {
       appendNumber(desc, x0 + 100);
       desc += ',';
       appendNumber(desc, y0 + 100);
-      platform::Randomize();
-      appendHole(desc, hole, x0, y0);
+      random.reseed();
+      appendHole(desc, hole, x0, y0, random);
     }
   }
 }
 
 }  // namespace
 
-void CutDiscs(std::string& desc, int level) { cutHoles(desc, Hole::Disc, level); }
-void CutTriHoles(std::string& desc, int level) { cutHoles(desc, Hole::Triangle, level); }
-void CutRings(std::string& desc, int level) { cutHoles(desc, Hole::Ring, level); }
-void CutStars(std::string& desc, int level) { cutHoles(desc, Hole::Star, level); }
+void CutDiscs(std::string& desc, int level, platform::RandomSource& random) {
+  cutHoles(desc, Hole::Disc, level, random);
+}
+void CutTriHoles(std::string& desc, int level, platform::RandomSource& random) {
+  cutHoles(desc, Hole::Triangle, level, random);
+}
+void CutRings(std::string& desc, int level, platform::RandomSource& random) {
+  cutHoles(desc, Hole::Ring, level, random);
+}
+void CutStars(std::string& desc, int level, platform::RandomSource& random) {
+  cutHoles(desc, Hole::Star, level, random);
+}

@@ -26,12 +26,12 @@ constexpr jigsaw::blocks::BlockTemplate OctagonTemplate = {
 
 }  // namespace
 
-void CutOctagons16(std::string& desc) {
-  jigsaw::blocks::cutSplitBlocks(desc, jigsaw::blocks::SplitLevel::L16, OctagonTemplate);
+void CutOctagons16(std::string& desc, platform::RandomSource& random) {
+  jigsaw::blocks::cutSplitBlocks(desc, jigsaw::blocks::SplitLevel::L16, OctagonTemplate, random);
 }
-void CutOctagons36(std::string& desc) {
-  jigsaw::blocks::cutSplitBlocks(desc, jigsaw::blocks::SplitLevel::L36, OctagonTemplate);
+void CutOctagons36(std::string& desc, platform::RandomSource& random) {
+  jigsaw::blocks::cutSplitBlocks(desc, jigsaw::blocks::SplitLevel::L36, OctagonTemplate, random);
 }
-void CutOctagons64(std::string& desc) {
-  jigsaw::blocks::cutSplitBlocks(desc, jigsaw::blocks::SplitLevel::L64, OctagonTemplate);
+void CutOctagons64(std::string& desc, platform::RandomSource& random) {
+  jigsaw::blocks::cutSplitBlocks(desc, jigsaw::blocks::SplitLevel::L64, OctagonTemplate, random);
 }

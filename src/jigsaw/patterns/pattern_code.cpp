@@ -19,12 +19,12 @@ void convertInto(int& n, double v) {
   n = static_cast<int>(rounded);
 }
 
-using Generator = void (*)(std::string&);
-using LevelGenerator = void (*)(std::string&, int);
+using Generator = void (*)(std::string&, platform::RandomSource&);
+using LevelGenerator = void (*)(std::string&, int, platform::RandomSource&);
 
 }  // namespace
 
-int patternCode(int level, int cutStyle) {
+int patternCode(int level, int cutStyle, platform::RandomSource& random) {
   const int prefix = level == 1 ? 36 : level == 2 ? 64 : 16;
   int index;
   if (cutStyle == 1)
@@ -34,19 +34,19 @@ int patternCode(int level, int cutStyle) {
   else if (cutStyle >= 3 && cutStyle <= 11)
     index = cutStyle;
   else
-    index = detail::drawWhole(6, 1);
+    index = detail::drawWhole(random, 6, 1);
   return prefix * 100 + index;
 }
 
-int patternCodeFromKeys(double keyD, double keyP) {
+int patternCodeFromKeys(double keyD, double keyP, platform::RandomSource& random) {
   int n = 0;
   convertInto(n, keyD);
   const int level = n;
   convertInto(n, keyP);
-  return patternCode(level, n);
+  return patternCode(level, n, random);
 }
 
-bool cutByCode(int code, std::string& desc) {
+bool cutByCode(int code, std::string& desc, platform::RandomSource& random) {
   const int prefix = code / 100, index = code % 100;
   int row;
   switch (prefix) {
@@ -65,9 +65,9 @@ bool cutByCode(int code, std::string& desc) {
   // Indexes 07 to 11: one generator for all levels, told the level.
   static constexpr LevelGenerator WithLevel[5] = {CutDiscs, CutTriHoles, CutRings, CutStars, CutDigits};
   if (index <= 6)
-    PerLevel[index - 1][row](desc);
+    PerLevel[index - 1][row](desc, random);
   else
-    WithLevel[index - 7](desc, row + 1);
+    WithLevel[index - 7](desc, row + 1, random);
   return true;
 }
 

@@ -20,15 +20,15 @@ struct QuadGrid {
   bool separateRecords;  // a comma between records
 };
 
-void cutQuads(std::string& desc, const QuadGrid& g) {
+void cutQuads(std::string& desc, const QuadGrid& g, platform::RandomSource& random) {
   desc = g.header;
-  platform::Randomize();
+  random.reseed();
   const int inner = (g.columns - 1) * (g.rows - 1);
-  const int quadrant = jigsaw::detail::drawWhole(4, 0);
+  const int quadrant = jigsaw::detail::drawWhole(random, 4, 0);
   std::vector<int> radius(static_cast<std::size_t>(inner)), angle(radius.size());
   for (int k = 0; k < inner; ++k) {
-    radius[k] = jigsaw::detail::drawWhole(g.radiusSpan, g.radiusLow);
-    angle[k] = jigsaw::detail::drawWhole(91, 0) + 90 * quadrant;
+    radius[k] = jigsaw::detail::drawWhole(random, g.radiusSpan, g.radiusLow);
+    angle[k] = jigsaw::detail::drawWhole(random, 91, 0) + 90 * quadrant;
   }
 
   // Lattice points row by row, (columns + 1) per row; border points stay put.
@@ -61,6 +61,12 @@ void cutQuads(std::string& desc, const QuadGrid& g) {
 
 }  // namespace
 
-void CutQuads16(std::string& desc) { cutQuads(desc, {"W500,H400,P20,", 5, 4, 81, 10, true}); }
-void CutQuads36(std::string& desc) { cutQuads(desc, {"W600,H600,P36,", 6, 6, 91, 0, false}); }
-void CutQuads64(std::string& desc) { cutQuads(desc, {"W800,H800,P64,", 8, 8, 91, 0, false}); }
+void CutQuads16(std::string& desc, platform::RandomSource& random) {
+  cutQuads(desc, {"W500,H400,P20,", 5, 4, 81, 10, true}, random);
+}
+void CutQuads36(std::string& desc, platform::RandomSource& random) {
+  cutQuads(desc, {"W600,H600,P36,", 6, 6, 91, 0, false}, random);
+}
+void CutQuads64(std::string& desc, platform::RandomSource& random) {
+  cutQuads(desc, {"W800,H800,P64,", 8, 8, 91, 0, false}, random);
+}

@@ -33,14 +33,15 @@ const SplitMember& member(SplitLevel level) {
 
 }  // namespace
 
-void cutSplitBlocks(std::string& desc, SplitLevel level, const BlockTemplate& shape) {
+void cutSplitBlocks(std::string& desc, SplitLevel level, const BlockTemplate& shape,
+                    platform::RandomSource& random) {
   const SplitMember& m = member(level);
   desc = m.header;
-  platform::Randomize();
+  random.reseed();
   std::array<int, 13> a{}, b{};  // index 0 unused
   for (int i = 1; i <= m.pairs; ++i) {
-    a[i] = detail::drawWhole(60, 1);
-    b[i] = detail::drawWhole(48, 1);
+    a[i] = detail::drawWhole(random, 60, 1);
+    b[i] = detail::drawWhole(random, 48, 1);
   }
   desc.reserve(desc.size() + static_cast<std::size_t>(m.columns * m.rows) * 160);
   for (int k = 0; k < m.columns * m.rows; ++k) {

@@ -3,6 +3,8 @@
 // 100 x 80 cut into five pieces around a drawn cut offset (a, b).
 #include <string>
 
+#include "platform/random.h"
+
 namespace jigsaw::blocks {
 
 // A template point relative to its block: x = base x (+ a), y = base y (+ b).
@@ -25,6 +27,7 @@ struct BlockTemplate {
 
 enum class SplitLevel { L16, L36, L64 };
 
-void cutSplitBlocks(std::string& desc, SplitLevel level, const BlockTemplate& shape);
+void cutSplitBlocks(std::string& desc, SplitLevel level, const BlockTemplate& shape,
+                    platform::RandomSource& random);
 
 }  // namespace jigsaw::blocks

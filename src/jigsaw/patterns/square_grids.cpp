@@ -28,17 +28,17 @@ std::string squareGrid(int n) {
 }  // namespace
 
 // The texts never change, so each is built once.
-void CutSquares16(std::string& desc) {
+void CutSquares16(std::string& desc, platform::RandomSource&) {
   static const std::string text = squareGrid(4);
   desc = text;
 }
 
-void CutSquares36(std::string& desc) {
+void CutSquares36(std::string& desc, platform::RandomSource&) {
   static const std::string text = squareGrid(6);
   desc = text;
 }
 
-void CutSquares64(std::string& desc) {
+void CutSquares64(std::string& desc, platform::RandomSource&) {
   static const std::string text = squareGrid(8);
   desc = text;
 }

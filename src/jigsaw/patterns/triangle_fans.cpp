@@ -28,14 +28,15 @@ void appendTriangle(std::string& desc, Point a, Point b, Point c) {
   desc += PtsToStr(pts, 3);
 }
 
-void cutTriangles(std::string& desc, const char* header, int n, bool moveAgainst, bool blockOrder) {
+void cutTriangles(std::string& desc, const char* header, int n, bool moveAgainst, bool blockOrder,
+                  platform::RandomSource& random) {
   desc = header;
-  platform::Randomize();
+  random.reseed();
   const int cells = n * n;
   std::array<int, 16> radius{}, angle{};
   for (int i = 0; i < cells; ++i) {
-    radius[i] = jigsaw::detail::drawWhole(41, 0);
-    angle[i] = jigsaw::detail::drawWhole(361, 0);
+    radius[i] = jigsaw::detail::drawWhole(random, 41, 0);
+    angle[i] = jigsaw::detail::drawWhole(random, 361, 0);
   }
   desc.reserve(desc.size() + static_cast<std::size_t>(cells) * 4 * 36);
   for (int i = 0; i < cells; ++i) {
@@ -57,6 +58,12 @@ void cutTriangles(std::string& desc, const char* header, int n, bool moveAgainst
 
 }  // namespace
 
-void CutTriangles16(std::string& desc) { cutTriangles(desc, "W200,H200,P16,", 2, true, false); }
-void CutTriangles36(std::string& desc) { cutTriangles(desc, "W300,H300,P36,", 3, false, false); }
-void CutTriangles64(std::string& desc) { cutTriangles(desc, "W400,H400,P64,", 4, false, true); }
+void CutTriangles16(std::string& desc, platform::RandomSource& random) {
+  cutTriangles(desc, "W200,H200,P16,", 2, true, false, random);
+}
+void CutTriangles36(std::string& desc, platform::RandomSource& random) {
+  cutTriangles(desc, "W300,H300,P36,", 3, false, false, random);
+}
+void CutTriangles64(std::string& desc, platform::RandomSource& random) {
+  cutTriangles(desc, "W400,H400,P64,", 4, false, true, random);
+}

@@ -12,8 +12,7 @@
 
 namespace jigsaw {
 
-PieceModel::PieceModel(RandomSource random, Reseed reseed)
-    : random_(std::move(random)), reseed_(std::move(reseed)) {}
+PieceModel::PieceModel(platform::RandomSource& random) : random_(random) {}
 
 void PieceModel::newCut(QSize picture) {
   picture_ = picture;
@@ -105,9 +104,9 @@ std::vector<ScatterStep> PieceModel::scatter(const ScatterArea& area) {
   steps.reserve(static_cast<std::size_t>(count));
   for (int i = 1; i <= count; ++i) {
     ScatterStep step{i, std::nullopt, {}};
-    if (blnRotate && !isBoard(i)) step.turn = turn(platform::wholePart(random_() * 4) * 90, i);
-    const double r1 = random_();
-    const double r2 = random_();
+    if (blnRotate && !isBoard(i)) step.turn = turn(platform::wholePart(random_.next() * 4) * 90, i);
+    const double r1 = random_.next();
+    const double r2 = random_.next();
     const QSize twips = windows[static_cast<std::size_t>(i)].size * platform::TwipsPerPixel;
     const ScatterBand band = scatterBand(ranges, i % 2 == 0, twips, area.client);
     step.place = {platform::wholePart(r1 * band.xRange), platform::wholePart(r2 * band.yRange) + band.top};

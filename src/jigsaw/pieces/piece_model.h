@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "jigsaw/pieces/piece.h"
-#include "jigsaw/pieces/random_source.h"
 #include "jigsaw/pieces/scatter.h"
+#include "platform/random.h"
 
 namespace jigsaw {
 
@@ -110,7 +110,8 @@ inline constexpr int MaxPieceNum = 988;
 
 class PieceModel {
  public:
-  explicit PieceModel(RandomSource random, Reseed reseed = {});
+  // The scatter and the shape cut draw from `random`, which outlives the model.
+  explicit PieceModel(platform::RandomSource& random);
 
   // The game window's form variables, under their names there.
   std::vector<Piece> Pieces{1};  // record 0 holds only the all-pieces list
@@ -189,8 +190,7 @@ class PieceModel {
   bool fits(int k, int piece) const;
   Join merge(int into, int absorbed);
 
-  RandomSource random_;
-  Reseed reseed_;
+  platform::RandomSource& random_;
   QSize picture_;
   int lifted_ = 0;  // the window a left press lifted
 };

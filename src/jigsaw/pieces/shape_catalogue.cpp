@@ -29,12 +29,8 @@ std::string tenthsText(std::int64_t tenths) {
 
 // The whole part of scale * r + offset, one fresh draw: offset to offset + scale - 1
 // (a draw a hair below 1 would otherwise round up to the next whole number).
-int draw(const ShapeRandom& random, int scale, int offset) {
-  return std::min(platform::wholePart(scale * random.Rnd() + offset), offset + scale - 1);
-}
-
-void reseed(const ShapeRandom& random) {
-  if (random.Randomize) random.Randomize();
+int draw(platform::RandomSource& random, int scale, int offset) {
+  return std::min(platform::wholePart(scale * random.next() + offset), offset + scale - 1);
 }
 
 // "V", the descriptor, then the points at these angles and radii.
@@ -64,72 +60,72 @@ std::string pointOnCircle(int t, int R) {
   return tenthsText(x) + "," + tenthsText(y);
 }
 
-void ShapeTriangle(std::string& s, const ShapeRandom& random) {
-  reseed(random);
+void ShapeTriangle(std::string& s, platform::RandomSource& random) {
+  random.reseed();
   const int R = draw(random, 10, 40);
   const int a = draw(random, 181, 0);
   s = circleRecord("C3", {{a, R}, {a + 120, R}, {a + 240, R}});
 }
 
-void ShapeSquare(std::string& s, const ShapeRandom& random) {
-  reseed(random);
+void ShapeSquare(std::string& s, platform::RandomSource& random) {
+  random.reseed();
   const int R = draw(random, 40, 30);
   s = circleRecord("A2", {{135, R}, {315, R}});
 }
 
-void ShapeSquareFrame(std::string& s, const ShapeRandom& random) {
-  reseed(random);
+void ShapeSquareFrame(std::string& s, platform::RandomSource& random) {
+  random.reseed();
   const int R1 = draw(random, 20, 50);
   const int R2 = draw(random, 20, 10);
   s = circleRecord("A2P3A2", {{135, R1}, {315, R1}, {135, R2}, {315, R2}});
 }
 
-void ShapeCross(std::string& s, const ShapeRandom& random) {
-  reseed(random);
+void ShapeCross(std::string& s, platform::RandomSource& random) {
+  random.reseed();
   const int a = draw(random, 60, 1);
   const int b = draw(random, 60, 1);
   s = wholeRecord("C12", {a + 10, 0, a + 30, 0, a + 30, b + 10, 100, b + 10, 100, b + 20, a + 30, b + 20,
                           a + 30, 100, a + 10, 100, a + 10, b + 20, 0, b + 20, 0, b + 10, a + 10, b + 10});
 }
 
-void ShapeTiltSquare(std::string& s, const ShapeRandom& random) {
-  reseed(random);
+void ShapeTiltSquare(std::string& s, platform::RandomSource& random) {
+  random.reseed();
   const int R = draw(random, 10, 40);
   const int a = draw(random, 181, 0);
   s = circleRecord("C4", {{a, R}, {a + 90, R}, {a + 180, R}, {a + 270, R}});
 }
 
-void ShapeOctagon(std::string& s, const ShapeRandom& random) {
-  reseed(random);
+void ShapeOctagon(std::string& s, platform::RandomSource& random) {
+  random.reseed();
   const int a = draw(random, 60, 1);
   const int b = draw(random, 60, 1);
   s = wholeRecord("C8", {a + 10, 0, a + 30, 0, 100, b + 10, 100, b + 20, a + 30, 100, a + 10, 100, 0, b + 20, 0,
                          b + 10});
 }
 
-void ShapeCircle(std::string& s, const ShapeRandom& random) {
-  reseed(random);
+void ShapeCircle(std::string& s, platform::RandomSource& random) {
+  random.reseed();
   const int R = draw(random, 10, 60);
   s = circleRecord("B2", {{135, R}, {315, R}});
 }
 
-void ShapeTriFrame(std::string& s, const ShapeRandom& random) {
-  reseed(random);
+void ShapeTriFrame(std::string& s, platform::RandomSource& random) {
+  random.reseed();
   const int R1 = draw(random, 10, 40);
   const int R2 = draw(random, 10, 10);
   const int a = draw(random, 181, 0);
   s = circleRecord("C3P3C3", {{a, R1}, {a + 120, R1}, {a + 240, R1}, {a, R2}, {a + 120, R2}, {a + 240, R2}});
 }
 
-void ShapeRing(std::string& s, const ShapeRandom& random) {
-  reseed(random);
+void ShapeRing(std::string& s, platform::RandomSource& random) {
+  random.reseed();
   const int R1 = draw(random, 20, 50);
   const int R2 = draw(random, 20, 10);
   s = circleRecord("B2P3B2", {{135, R1}, {315, R1}, {135, R2}, {315, R2}});
 }
 
-void ShapeStar(std::string& s, const ShapeRandom& random) {
-  reseed(random);
+void ShapeStar(std::string& s, platform::RandomSource& random) {
+  random.reseed();
   const int R = draw(random, 5, 45);
   const int a = draw(random, 181, 0);
   s = "VC10";
@@ -155,7 +151,7 @@ void ShapeDigit(std::string& s, const int& k) {
   s = Digits[k >= 0 && k <= 8 ? k : 9];
 }
 
-void GetShape(std::string& s, int keyP, const ShapeRandom& random) {
+void GetShape(std::string& s, int keyP, platform::RandomSource& random) {
   int kind = keyP < 0 || keyP > 11 ? 0 : keyP;
   if (kind == 0) kind = draw(random, 10, 2);
   switch (kind) {

@@ -4,32 +4,26 @@
 // the top edge, 0 to 100).
 #include <string>
 
-#include "jigsaw/pieces/random_source.h"
+#include "platform/random.h"
 
 namespace jigsaw {
-
-// The draws of a maker; it reseeds first, the makers of random sizes and turns do.
-struct ShapeRandom {
-  RandomSource Rnd;
-  Reseed Randomize;
-};
 
 // One shape record of the kind that key P names: 1 to 11 its maker, anything
 // else a random kind 2 to 11 drawn for this call (no reseed before that draw);
 // for kind 11 a random digit is drawn too.
-void GetShape(std::string& s, int keyP, const ShapeRandom& random);
+void GetShape(std::string& s, int keyP, platform::RandomSource& random);
 
 // The makers. Each reseeds, then draws its sizes and turns.
-void ShapeTriangle(std::string& s, const ShapeRandom& random);
-void ShapeSquare(std::string& s, const ShapeRandom& random);
-void ShapeSquareFrame(std::string& s, const ShapeRandom& random);
-void ShapeCross(std::string& s, const ShapeRandom& random);
-void ShapeTiltSquare(std::string& s, const ShapeRandom& random);
-void ShapeOctagon(std::string& s, const ShapeRandom& random);
-void ShapeCircle(std::string& s, const ShapeRandom& random);
-void ShapeTriFrame(std::string& s, const ShapeRandom& random);
-void ShapeRing(std::string& s, const ShapeRandom& random);
-void ShapeStar(std::string& s, const ShapeRandom& random);
+void ShapeTriangle(std::string& s, platform::RandomSource& random);
+void ShapeSquare(std::string& s, platform::RandomSource& random);
+void ShapeSquareFrame(std::string& s, platform::RandomSource& random);
+void ShapeCross(std::string& s, platform::RandomSource& random);
+void ShapeTiltSquare(std::string& s, platform::RandomSource& random);
+void ShapeOctagon(std::string& s, platform::RandomSource& random);
+void ShapeCircle(std::string& s, platform::RandomSource& random);
+void ShapeTriFrame(std::string& s, platform::RandomSource& random);
+void ShapeRing(std::string& s, platform::RandomSource& random);
+void ShapeStar(std::string& s, platform::RandomSource& random);
 
 // The block digit k, 0 to 8; any other k gives the 9.
 void ShapeDigit(std::string& s, const int& k);

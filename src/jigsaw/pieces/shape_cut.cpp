@@ -17,13 +17,13 @@ QSize cellSize(int sizeIndex) {
   return Sizes[sizeIndex >= 0 && sizeIndex <= 4 ? sizeIndex : 0];
 }
 
-int cellSizeIndex(int keyD, const RandomSource& random) {
+int cellSizeIndex(int keyD, platform::RandomSource& random) {
   switch (keyD) {
     case 1:
     case 3: return 3;
     case 2:
     case 4: return 4;
-    default: return std::min(platform::wholePart(3 * random()), 2);
+    default: return std::min(platform::wholePart(3 * random.next()), 2);
   }
 }
 
@@ -43,12 +43,11 @@ std::vector<BuiltPiece> PieceModel::cutShapes(int keyD, int keyP) {
   const ShapeGrid grid = shapeGrid(picture_, cell);
   // Percent of the cell, read as a one-piece layout of a 100 x 100 design.
   const std::string header = "W100,H100,P1,";
-  const ShapeRandom shapes{random_, reseed_};
   std::vector<QRegion> shapesAtHome;
   for (int i = 1; i <= grid.cols; ++i) {
     for (int j = 1; j <= grid.rows && PieceNum < MaxPieceNum - 1; ++j) {
       std::string s;
-      GetShape(s, keyP, shapes);
+      GetShape(s, keyP, random_);
       Layout shape = readLayout(header + s, cell.width(), cell.height(), 1);
       if (shape.records.empty()) continue;
       LayoutRecord& record = shape.records.front();

@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QSize>
 
-#include "jigsaw/pieces/random_source.h"
+#include "platform/random.h"
 
 namespace jigsaw {
 
@@ -14,7 +14,7 @@ QSize cellSize(int sizeIndex);
 // The size index that key D chooses: 1 and 3 give 3, 2 and 4 give 4; 0 draws one
 // of the three large sizes (the whole part of 3 r, one draw). A value outside 0
 // to 4 can only come from a hand-edited settings line and counts as 0.
-int cellSizeIndex(int keyD, const RandomSource& random);
+int cellSizeIndex(int keyD, platform::RandomSource& random);
 
 struct ShapeGrid {
   QSize cell;

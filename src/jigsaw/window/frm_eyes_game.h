@@ -54,7 +54,7 @@ struct ImageControl {
 class Frm_EyesGame : public QWidget, public GameWindow {
   Q_OBJECT
   // The game's state: the form variables below that name its fields are kept here.
-  jigsaw::PieceModel model_{[] { return platform::Rnd(); }, [] { platform::Randomize(); }};
+  jigsaw::PieceModel model_{platform::sharedRandom()};
 
  public:
   Frm_EyesGame();

@@ -36,7 +36,7 @@ void sizeBox(PictureBox& box, QSize pixels) {
 void Frm_EyesGame::OpenPic() { NewGame(); }
 
 void Frm_EyesGame::PickRandomPicture() {
-  const int k = platform::wholePart(platform::Rnd() * FrmLogin::PictureCount);
+  const int k = platform::wholePart(platform::sharedRandom().next() * FrmLogin::PictureCount);
   if (PictureBox* source = Pic_show[999])
     source->setPicture(platform::FormInstance<FrmLogin>::get().Image3(k));
 }
@@ -137,9 +137,9 @@ void Frm_EyesGame::CutPic() {
   const auto key = [&line](char letter) {
     return platform::numericPrefix(Modmain::settings::keyValueText(line, letter));
   };
-  const int code = jigsaw::patternCodeFromKeys(key('D'), key('P'));
+  const int code = jigsaw::patternCodeFromKeys(key('D'), key('P'), platform::sharedRandom());
   std::string desc = std::to_string(code);
-  if (!jigsaw::cutByCode(code, desc)) return;
+  if (!jigsaw::cutByCode(code, desc, platform::sharedRandom())) return;
   MakePieces(desc);
   SetNearList(code);
 }

@@ -45,7 +45,8 @@ bool TileBoard::cut(int n, TwipsRect picture) {
   return true;
 }
 
-void TileBoard::shuffle(float r) {
+void TileBoard::shuffle(platform::RandomSource& random) {
+  const float r = static_cast<float>(random.next());
   const int count = tileCount();
   shuffleWithBlank(chooseBlank(static_cast<double>(r) * count, count));
 }

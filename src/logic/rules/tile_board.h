@@ -5,6 +5,8 @@
 // to home cell i, counted row by row from the top left; one tile is the blank.
 #include <vector>
 
+#include "platform/random.h"
+
 namespace logic {
 
 struct TwipsRect {
@@ -66,10 +68,10 @@ class TileBoard {
   int blankIndex() const { return blank_; }
   int stepCount() const { return steps_; }
 
-  // The scramble: steps back to 0, the blank chosen from the draw r in [0, 1),
-  // then the shifts and the sweeps; a board that slides cannot solve gets its
-  // two lowest-numbered tiles other than the blank exchanged.
-  void shuffle(float r);
+  // The scramble: steps back to 0, the blank chosen from one draw r of `random`
+  // (in single precision), then the shifts and the sweeps; a board that slides
+  // cannot solve gets its two lowest-numbered tiles other than the blank exchanged.
+  void shuffle(platform::RandomSource& random);
   // The same with a given blank.
   void shuffleWithBlank(int blank);
   // The scramble alone, with no care for the parity: steps back to 0, the

@@ -30,7 +30,7 @@ void Frm_LogicGame::NewGame() {
 }
 
 void Frm_LogicGame::PickRandomPicture() {
-  const int k = platform::wholePart(platform::Rnd() * FrmLogin::PictureCount);
+  const int k = platform::wholePart(platform::sharedRandom().next() * FrmLogin::PictureCount);
   PicShowAll->setPicture(platform::FormInstance<FrmLogin>::get().Image3(k));
 }
 

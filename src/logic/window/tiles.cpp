@@ -72,7 +72,7 @@ void Frm_LogicGame::CutTiles() {
 }
 
 void Frm_LogicGame::ShuffleTiles() {
-  board_.shuffle(static_cast<float>(platform::Rnd()));
+  board_.shuffle(platform::sharedRandom());
   PictureBox* blank = Pic_show[board_.blankIndex()];
   if (!blank) return;
   blank->cls();

@@ -9,7 +9,7 @@
 
 #include "jigsaw/patterns/pattern_code.h"
 #include "layout_checks.h"
-#include "platform/random.h"
+#include "support/scripted_random.h"
 
 namespace {
 
@@ -72,12 +72,12 @@ class AllCodes : public ::testing::TestWithParam<CodeRow> {
 TEST_P(AllCodes, ScriptedDrawsGiveWellFormedTilingLayouts) {
   for (const auto& values : Scripts) {
     platform::ScriptedRandom script(values);
-    check(layout_checks::cutCode(GetParam().code));
+    check(layout_checks::cutCode(GetParam().code, script));
   }
 }
 
 TEST_P(AllCodes, RealDrawsGiveWellFormedTilingLayouts) {
-  for (int run = 0; run < 4; ++run) check(layout_checks::cutCode(GetParam().code));
+  for (int run = 0; run < 4; ++run) check(layout_checks::cutCode(GetParam().code, platform::sharedRandom()));
 }
 
 std::string codeName(const ::testing::TestParamInfo<CodeRow>& info) {
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, AllCodes, ::testing::ValuesIn(Rows), codeName);
 TEST(AllCodes, DigitFlawsAreWhereTheyAreDocumented) {
   // The excused areas are not blanket passes: zero's strip is really empty and
   // four's corner really covered twice.
-  const std::string desc = layout_checks::cutCode(1611);
+  const std::string desc = layout_checks::cutCode(1611, platform::sharedRandom());
   const int w = 800, h = 900;  // 10 pixels per design unit
   const std::vector<int> counts = layout_checks::coverage(desc, w, h);
   auto at = [&](double x, double y) {

@@ -5,13 +5,13 @@
 #include "golden_texts.h"
 #include "jigsaw/patterns/layout_generators.h"
 #include "layout_checks.h"
-#include "platform/random.h"
+#include "support/scripted_random.h"
 
 namespace {
 
-std::string run(int level) {
+std::string run(int level, platform::RandomSource& random) {
   std::string desc = "1611";
-  CutDigits(desc, level);
+  CutDigits(desc, level, random);
   return desc;
 }
 
@@ -25,16 +25,17 @@ std::string tile(int digit, int dx, int dy) {
 
 TEST(DigitTiles, AreTheFixedTextsAndDrawNothing) {
   platform::ScriptedRandom random({0.5});
-  EXPECT_EQ(run(1), golden::DigitsLevel1);
-  EXPECT_EQ(run(2), golden::DigitsLevel2);
-  EXPECT_EQ(run(3), golden::DigitsLevel3);
+  EXPECT_EQ(run(1, random), golden::DigitsLevel1);
+  EXPECT_EQ(run(2, random), golden::DigitsLevel2);
+  EXPECT_EQ(run(3, random), golden::DigitsLevel3);
   EXPECT_EQ(random.log(), "");
 }
 
 TEST(DigitTiles, LevelOutsideOneToThreeCutsTheFirstLevel) {
   // Any other level once left the pattern code's digits in place, which no reader
   // can cut: the smallest layout is the readable answer.
-  for (int level : {0, 4, -1, 11}) EXPECT_EQ(run(level), golden::DigitsLevel1) << level;
+  for (int level : {0, 4, -1, 11})
+    EXPECT_EQ(run(level, platform::sharedRandom()), golden::DigitsLevel1) << level;
 }
 
 TEST(DigitTiles, TileMovesEveryPointAndEndsWithOneComma) {
@@ -64,7 +65,7 @@ TEST(DigitTiles, EveryTileStaysInsideItsOwnRectangle) {
 TEST(DigitTiles, DigitsFollowTheRowTimesThree) {
   // Level 1: 1 2 3 4 / 4 5 6 7 / 7 8 9 0. Digit 0 alone has its filler first.
   layout_checks::DesignLayout layout;
-  ASSERT_TRUE(layout_checks::wellFormed(run(1), &layout));
+  ASSERT_TRUE(layout_checks::wellFormed(run(1, platform::sharedRandom()), &layout));
   const int digits[12] = {1, 2, 3, 4, 4, 5, 6, 7, 7, 8, 9, 0};
   for (int t = 0; t < 12; ++t) {
     const std::string expected = tile(digits[t], 20 * (t % 4), 30 * (t / 4));

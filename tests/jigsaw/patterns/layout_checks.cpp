@@ -141,9 +141,9 @@ std::vector<int> coverage(const std::string& desc, int w, int h) {
   return coveredOnce(desc, w, h, [](double, double) { return false; });
 }
 
-std::string cutCode(int code) {
+std::string cutCode(int code, platform::RandomSource& random) {
   std::string desc = std::to_string(code);
-  if (!jigsaw::cutByCode(code, desc)) ADD_FAILURE() << code << " has no generator";
+  if (!jigsaw::cutByCode(code, desc, random)) ADD_FAILURE() << code << " has no generator";
   return desc;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "jigsaw/pieces/layout_reader.h"
+#include "platform/random.h"
 
 namespace layout_checks {
 
@@ -61,6 +62,6 @@ template <typename Excused>
 ::testing::AssertionResult coveredOnce(const std::string& desc, int w, int h);
 
 // The generator's text for a pattern code, from the dispatcher.
-std::string cutCode(int code);
+std::string cutCode(int code, platform::RandomSource& random);
 
 }  // namespace layout_checks

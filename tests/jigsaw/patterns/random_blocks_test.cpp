@@ -8,11 +8,11 @@
 
 #include "jigsaw/patterns/random_blocks.h"
 #include "layout_checks.h"
-#include "platform/random.h"
+#include "support/scripted_random.h"
 
 namespace {
 
-using Generator = void (*)(std::string&);
+using Generator = void (*)(std::string&, platform::RandomSource&);
 enum class Family { Frames, Crosses, Octagons };
 
 struct Member {
@@ -37,14 +37,14 @@ const Member Members[] = {
 
 const double JustBelowOne = std::nextafter(1.0, 0.0);
 
-std::string cut(Generator g, std::string desc = "1603") {
-  g(desc);
+std::string cut(Generator g, platform::RandomSource& random, std::string desc = "1603") {
+  g(desc, random);
   return desc;
 }
 
 std::string cutScripted(Generator g, std::vector<double> values) {
   platform::ScriptedRandom script(std::move(values));
-  return cut(g);
+  return cut(g, script);
 }
 
 struct Record {
@@ -148,7 +148,7 @@ TEST(RandomBlocks, OctagonFourthColumnTakesPairTen) {
 TEST(RandomBlocks, ReseedOnceThenDrawEveryOffset) {
   for (const Member& m : Members) {
     platform::ScriptedRandom script({0.5});
-    cut(m.cut);
+    cut(m.cut, script);
     EXPECT_EQ(script.log(), "R" + std::string(static_cast<std::size_t>(m.draws), 'r')) << m.name;
   }
 }
@@ -159,7 +159,7 @@ TEST(RandomBlocks, IncomingTextIsIgnored) {
     for (const std::string& incoming : {std::string(), std::string("6406"),
                                         std::string(5000, 'V') + "W1,H1,P1,VC3,1,1,"}) {
       platform::ScriptedRandom script({0.3, 0.7, 0.1});
-      EXPECT_EQ(cut(m.cut, incoming), plain) << m.name;
+      EXPECT_EQ(cut(m.cut, script, incoming), plain) << m.name;
     }
   }
 }
@@ -266,10 +266,10 @@ TEST(RandomBlocks, FrameCellsWithOneEntryMatchUnderTheRealGenerator) {
     return std::make_pair(core.x(1) - core.x(0), core.y(2) - core.y(1));
   };
   for (int run = 0; run < 20; ++run) {
-    const Parsed l36 = parsed(cut(CutFrames36));
+    const Parsed l36 = parsed(cut(CutFrames36, platform::sharedRandom()));
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(hole(l36, k), hole(l36, k + 10));
     for (int k = 16; k <= 20; ++k) EXPECT_EQ(hole(l36, k).second, hole(l36, 4).second);
-    const Parsed l64 = parsed(cut(CutFrames64));
+    const Parsed l64 = parsed(cut(CutFrames64, platform::sharedRandom()));
     EXPECT_EQ(hole(l64, 7), hole(l64, 8));
     for (int k : {12, 17, 18, 24, 30}) EXPECT_EQ(hole(l64, k), hole(l64, 5));
     for (int k = 25; k <= 29; ++k) EXPECT_EQ(hole(l64, k).second, hole(l64, 4).second);
@@ -317,7 +317,7 @@ TEST(RandomBlocks, EveryLayoutTilesThePicture) {
   const char* shapes[3][2] = {{"C5P3C5", "C5"}, {"C5", "C13"}, {"C4", "C9"}};
   for (const Member& m : Members) {
     std::vector<std::string> texts;
-    for (int run = 0; run < 4; ++run) texts.push_back(cut(m.cut));
+    for (int run = 0; run < 4; ++run) texts.push_back(cut(m.cut, platform::sharedRandom()));
     texts.push_back(cutScripted(m.cut, {0.0}));
     texts.push_back(cutScripted(m.cut, {JustBelowOne}));
     for (const std::string& d : texts) {
@@ -359,7 +359,7 @@ TEST(RandomBlocks, EveryLayoutTilesThePicture) {
 TEST(RandomBlocks, SplitDescriptorsHoldOnlyRecordTags) {
   for (const Member& m : Members) {
     if (m.family == Family::Frames) continue;
-    const std::string d = cut(m.cut);
+    const std::string d = cut(m.cut, platform::sharedRandom());
     int tags = 0;
     for (std::size_t at = d.find('V'); at != std::string::npos; at = d.find('V', at + 1)) {
       ++tags;

@@ -5,20 +5,22 @@
 
 #include "jigsaw/patterns/layout_generators.h"
 #include "layout_checks.h"
-#include "platform/random.h"
+#include "support/scripted_random.h"
 
 namespace {
 
+using Generator = void (*)(std::string&, platform::RandomSource&);
+
 struct Grid {
-  void (*generator)(std::string&);
+  Generator generator;
   int columns, rows, radiusSpan, radiusLow;
 };
 
 const Grid Grids[] = {{CutQuads16, 5, 4, 81, 10}, {CutQuads36, 6, 6, 91, 0}, {CutQuads64, 8, 8, 91, 0}};
 
-std::string run(void (*generator)(std::string&)) {
+std::string run(Generator generator, platform::RandomSource& random) {
   std::string desc = "1605";
-  generator(desc);
+  generator(desc, random);
   return desc;
 }
 
@@ -44,7 +46,7 @@ std::pair<double, double> vertex(const layout_checks::DesignLayout& layout, cons
 TEST(SkewedGrids, ReseedOnceThenQuadrantThenRadiusAndAnglePerVertex) {
   for (const Grid& g : Grids) {
     platform::ScriptedRandom random({0.4});
-    run(g.generator);
+    run(g.generator, random);
     EXPECT_EQ(random.log(), "Rr" + std::string(2 * (g.columns - 1) * (g.rows - 1), 'r'));
   }
 }
@@ -52,7 +54,7 @@ TEST(SkewedGrids, ReseedOnceThenQuadrantThenRadiusAndAnglePerVertex) {
 TEST(SkewedGrids, TextsAroundTheirMovedVertices) {
   // q 0, radius 10, angle 0: every inner point moves 10 straight up.
   platform::ScriptedRandom random({0.0});
-  const std::string s16 = run(CutQuads16);
+  const std::string s16 = run(CutQuads16, random);
   EXPECT_TRUE(s16.starts_with(
       "W500,H400,P20,VC5,0,0,100,0,100,90,0,100,0,0,VC5,100,0,200,0,200,90,100,90,100,0,VC5,200,0,"
       "300,0,300,90,200,90,200,0"))
@@ -61,7 +63,7 @@ TEST(SkewedGrids, TextsAroundTheirMovedVertices) {
   EXPECT_NE(s16.find("VC5,400,0,500,0,500,100,400,90,400,0,"), std::string::npos);
   EXPECT_NE(s16.find("VC5,0,300,100,290,100,400,0,400,0,300,"), std::string::npos);
   // Radius 0 leaves the larger grids square; their records follow without commas.
-  const std::string s36 = run(CutQuads36);
+  const std::string s36 = run(CutQuads36, random);
   EXPECT_TRUE(s36.starts_with(
       "W600,H600,P36,VC5,0,0,100,0,100,100,0,100,0,0VC5,100,0,200,0,200,100,100,100,100,0VC5"));
   EXPECT_TRUE(s36.ends_with("VC5,500,500,600,500,600,600,500,600,500,500"));
@@ -75,7 +77,7 @@ TEST(SkewedGrids, EveryVertexMovesIntoTheQuadrant) {
     for (int q = 0; q < 4; ++q) {
       platform::ScriptedRandom random(script(g, q, 90, 45));
       layout_checks::DesignLayout layout;
-      ASSERT_TRUE(layout_checks::wellFormed(run(g.generator), &layout));
+      ASSERT_TRUE(layout_checks::wellFormed(run(g.generator, random), &layout));
       for (int j = 1; j < g.rows; ++j) {
         for (int i = 1; i < g.columns; ++i) {
           const auto [x, y] = vertex(layout, g, i, j);
@@ -94,7 +96,7 @@ TEST(SkewedGrids, AnglesAreTurnedWithTheProgramsPi) {
   const Grid& g = Grids[0];
   platform::ScriptedRandom random(script(g, 1, 41, 60));
   layout_checks::DesignLayout layout;
-  ASSERT_TRUE(layout_checks::wellFormed(run(g.generator), &layout));
+  ASSERT_TRUE(layout_checks::wellFormed(run(g.generator, random), &layout));
   EXPECT_EQ(vertex(layout, g, 1, 1), std::make_pair(79.0, 136.0));
 }
 
@@ -103,7 +105,7 @@ TEST(SkewedGrids, EdgeDrawsStayInsideTheirRanges) {
   for (const Grid& g : Grids) {
     platform::ScriptedRandom random({std::nextafter(1.0, 0.0)});
     layout_checks::DesignLayout layout;
-    ASSERT_TRUE(layout_checks::wellFormed(run(g.generator), &layout));
+    ASSERT_TRUE(layout_checks::wellFormed(run(g.generator, random), &layout));
     // q 3, angle 360: straight up by 90.
     EXPECT_EQ(vertex(layout, g, 1, 1), std::make_pair(100.0, 10.0));
   }

@@ -8,15 +8,17 @@
 #include "golden_texts.h"
 #include "jigsaw/patterns/layout_generators.h"
 #include "layout_checks.h"
-#include "platform/random.h"
+#include "support/scripted_random.h"
 
 using jigsaw::Point;
 
 namespace {
 
-std::string run(void (*generator)(std::string&)) {
+using Generator = void (*)(std::string&, platform::RandomSource&);
+
+std::string run(Generator generator, platform::RandomSource& random) {
   std::string desc = "1601";
-  generator(desc);
+  generator(desc, random);
   return desc;
 }
 
@@ -39,17 +41,17 @@ std::pair<double, double> firstCentre(const std::string& desc) {
 
 TEST(SquareGrids, AreTheFixedTextsAndDrawNothing) {
   platform::ScriptedRandom script({0.5});
-  EXPECT_EQ(run(CutSquares16), golden::Squares16);
-  EXPECT_EQ(run(CutSquares36), golden::Squares36);
-  EXPECT_EQ(run(CutSquares64), golden::Squares64);
+  EXPECT_EQ(run(CutSquares16, script), golden::Squares16);
+  EXPECT_EQ(run(CutSquares36, script), golden::Squares36);
+  EXPECT_EQ(run(CutSquares64, script), golden::Squares64);
   EXPECT_EQ(script.log(), "");
 }
 
 TEST(SquareGrids, LengthsBeginningAndEnd) {
-  const std::string s16 = run(CutSquares16);
+  const std::string s16 = run(CutSquares16, platform::sharedRandom());
   EXPECT_EQ(s16.size(), 669u);
-  EXPECT_EQ(run(CutSquares36).size(), 1525u);
-  EXPECT_EQ(run(CutSquares64).size(), 2733u);
+  EXPECT_EQ(run(CutSquares36, platform::sharedRandom()).size(), 1525u);
+  EXPECT_EQ(run(CutSquares64, platform::sharedRandom()).size(), 2733u);
   EXPECT_TRUE(s16.starts_with("W400,H400,P16,VC5,0,0,100,0,100,100,0,100,0,0,VC5,100,0,200,0,"));
   EXPECT_TRUE(s16.ends_with("VC5,300,300,400,300,400,400,300,400,300,300"));
 }
@@ -71,26 +73,26 @@ TEST(PtsToStr, PointsMissingFromTheArrayAreAnError) {
 
 TEST(TriangleFans, ReseedOnceThenDrawRadiusAndAnglePerCell) {
   struct Case {
-    void (*generator)(std::string&);
+    Generator generator;
     int cells;
   };
   for (const Case c : {Case{CutTriangles16, 4}, Case{CutTriangles36, 9}, Case{CutTriangles64, 16}}) {
     platform::ScriptedRandom script({0.3});
-    run(c.generator);
+    run(c.generator, script);
     EXPECT_EQ(script.log(), "R" + std::string(2 * c.cells, 'r'));
   }
 }
 
 TEST(TriangleFans, CentredFansHaveTheirFixedTexts) {
   platform::ScriptedRandom script({0.0});
-  const std::string s16 = run(CutTriangles16);
+  const std::string s16 = run(CutTriangles16, script);
   EXPECT_TRUE(s16.starts_with(
       "W200,H200,P16,VC4,0,0,50,50,0,100,0,0VC4,0,0,50,50,100,0,0,0VC4,100,0,50,50,100,100,100,0"
       "VC4,0,100,50,50,100,100,0,100VC4,"))
       << s16;
   EXPECT_EQ(s16.size(), 502u);
-  EXPECT_EQ(run(CutTriangles36).size(), 1166u);
-  EXPECT_EQ(run(CutTriangles64).size(), 2110u);
+  EXPECT_EQ(run(CutTriangles36, script).size(), 1166u);
+  EXPECT_EQ(run(CutTriangles64, script).size(), 2110u);
 }
 
 TEST(TriangleFans, CentreMovesByRadiusAndAngle) {
@@ -112,17 +114,17 @@ TEST(TriangleFans, CentreMovesByRadiusAndAngle) {
   for (const auto& c : cases) {
     {
       platform::ScriptedRandom script(firstCell(c.radius, c.angle, 4));
-      EXPECT_EQ(firstCentre(run(CutTriangles16)), c.centre16) << c.radius << " " << c.angle;
+      EXPECT_EQ(firstCentre(run(CutTriangles16, script)), c.centre16) << c.radius << " " << c.angle;
     }
     platform::ScriptedRandom script(firstCell(c.radius, c.angle, 9));
-    EXPECT_EQ(firstCentre(run(CutTriangles36)), c.centre36) << c.radius << " " << c.angle;
+    EXPECT_EQ(firstCentre(run(CutTriangles36, script)), c.centre36) << c.radius << " " << c.angle;
   }
 }
 
 TEST(TriangleFans, LargestFanNumbersItsCellsBlockWise) {
   platform::ScriptedRandom script({0.0});
   layout_checks::DesignLayout layout;
-  ASSERT_TRUE(layout_checks::wellFormed(run(CutTriangles64), &layout));
+  ASSERT_TRUE(layout_checks::wellFormed(run(CutTriangles64, script), &layout));
   ASSERT_EQ(layout.records.size(), 64u);
   const std::array<std::pair<int, int>, 16> order = {{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1},
                                                       {0, 2}, {1, 2}, {2, 2}, {3, 0}, {3, 1}, {3, 2},

@@ -11,7 +11,7 @@ using jigsaw::readLayout;
 
 TEST(LayoutReader, ScalesWithHalvesToEven) {
   std::string desc;
-  CutSquares16(desc);
+  CutSquares16(desc, platform::sharedRandom());
   const jigsaw::Layout layout = readLayout(desc, 530, 530);
   EXPECT_EQ(layout.width, 400);
   EXPECT_EQ(layout.height, 400);
@@ -110,9 +110,9 @@ TEST(LayoutReader, HostileTextsAreReadSafely) {
 // is read without a fault; whatever is read builds a region near the picture.
 TEST(LayoutReader, MangledDescriptorsNeverFault) {
   std::string digits;
-  CutDigits(digits, 2);
+  CutDigits(digits, 2, platform::sharedRandom());
   std::string frames;
-  CutSquares16(frames);
+  CutSquares16(frames, platform::sharedRandom());
   const std::string sources[] = {digits, frames, "W300,H300,P2,VA2P3B2,0,0,100,100,20,20,80,80,VB2,20,20,80,80"};
   const char alphabet[] = "VWHPABC0123456789,.-_ 9999999999";
   std::uint32_t seed = 12345;

@@ -9,7 +9,7 @@
 #include "jigsaw/patterns/pattern_code.h"
 #include "jigsaw/pieces/neighbour_lists.h"
 #include "jigsaw/pieces/piece_model.h"
-#include "scripted_source.h"
+#include "support/scripted_random.h"
 
 namespace {
 
@@ -101,12 +101,12 @@ std::vector<int> allCodes() {
 }
 
 TEST(NeighbourLists, EveryPatternCodeGetsItsTableOrTheAllPiecesList) {
-  ScriptedSource random;
-  jigsaw::PieceModel model(random.source());
+  platform::ScriptedRandom random{{0.5}};
+  jigsaw::PieceModel model(random);
   int tables = 0, lists = 0;
   for (int code : allCodes()) {
     std::string desc = std::to_string(code);
-    ASSERT_TRUE(jigsaw::cutByCode(code, desc));
+    ASSERT_TRUE(jigsaw::cutByCode(code, desc, random));
     model.newCut({400, 300});
     model.addLayout(desc);
     // What an earlier game left: a table replaces it, the all-pieces list ignores it.
@@ -130,8 +130,8 @@ TEST(NeighbourLists, EveryPatternCodeGetsItsTableOrTheAllPiecesList) {
 }
 
 TEST(NeighbourLists, TheShapeCutsValueGivesEveryPieceTheBoardIncluded) {
-  ScriptedSource random;
-  jigsaw::PieceModel model(random.source());
+  platform::ScriptedRandom random{{0.5}};
+  jigsaw::PieceModel model(random);
   model.newCut({100, 100});
   std::string desc = "W100,H100,P36,";
   for (int k = 0; k < 36; ++k) desc += "VA2,0,0,1,1,";

@@ -8,7 +8,7 @@
 #include "jigsaw/patterns/layout_generators.h"
 #include "jigsaw/pieces/piece_model.h"
 #include "jigsaw/pieces/shape_region.h"
-#include "scripted_source.h"
+#include "support/scripted_random.h"
 
 using jigsaw::PieceModel;
 
@@ -18,8 +18,8 @@ const double AlmostOne = std::nextafter(1.0, 0.0);
 
 class PieceModelTest : public ::testing::Test {
  protected:
-  ScriptedSource random;
-  PieceModel model{random.source()};
+  platform::ScriptedRandom random{{0.5}};
+  PieceModel model{random};
 
   // Everything a turn may change, to compare a piece before and after.
   struct Snapshot {
@@ -43,7 +43,7 @@ class PieceModelTest : public ::testing::Test {
 
 TEST_F(PieceModelTest, RecordsFromALayoutTileTheFourByFourGridOn530Pixels) {
   std::string desc;
-  CutSquares16(desc);
+  CutSquares16(desc, random);
   model.newCut({530, 530});
   const auto built = model.addLayout(desc);
   ASSERT_EQ(built.size(), 16u);
@@ -156,7 +156,7 @@ TEST_F(TurnTest, FourQuarterTurnsGiveEverythingBackAndTwoMakeAHalfTurn) {
 
 TEST_F(PieceModelTest, AGroupTurnsAsOneBodyAndOnlyItsOwnRecordTakesTheNewHome) {
   std::string desc;
-  CutSquares16(desc);
+  CutSquares16(desc, random);
   model.newCut({400, 400});
   model.addLayout(desc);
   // Pieces 1, 2 and 5 joined into window 1 by hand: an L of three squares.
@@ -213,7 +213,7 @@ TEST_F(ScatterTest, EvenPiecesBesideTheTargetAreaOddPiecesBelowIt) {
   };
   for (const Case& c : {Case{0.0, {0, 6500}, {0, 500}}, Case{AlmostOne, {11359, 9499}, {4359, 6999}},
                         Case{0.5, {5680, 8000}, {2180, 3750}}}) {
-    random.values = {c.r};
+    random.play({c.r});
     const auto steps = model.scatter(Example);
     ASSERT_EQ(steps.size(), 4u);
     for (const auto& step : steps) {
@@ -237,9 +237,9 @@ TEST_F(ScatterTest, TwoDrawsAPieceThreeWithRotationAndTwoForTheBoard) {
   for (const Case& c : {Case{false, 0, 10}, Case{true, 0, 15}, Case{true, 1, 14}, Case{false, 1, 10}}) {
     model.blnRotate = c.rotate;
     model.CutMode = c.cutMode;
-    random.draws = 0;
+    random.clearLog();
     model.scatter(Example);
-    EXPECT_EQ(random.draws, c.draws) << c.rotate << " " << c.cutMode;
+    EXPECT_EQ(random.draws(), c.draws) << c.rotate << " " << c.cutMode;
   }
 }
 
@@ -247,15 +247,14 @@ TEST_F(ScatterTest, TurnsAreDrawnFirstAndAreQuarterTurns) {
   cut(2);
   model.blnRotate = true;
   // Piece 1: turn 0.3 (90), places 0 and 0; piece 2: turn 0.99 (270), places 0, 0.
-  random.values = {0.3, 0.0, 0.0, 0.99, 0.0, 0.0};
+  random.play({0.3, 0.0, 0.0, 0.99, 0.0, 0.0});
   const auto steps = model.scatter(Example);
   ASSERT_TRUE(steps[0].turn && steps[1].turn);
   EXPECT_EQ(model.Pieces[1].Angle, 90);
   EXPECT_EQ(model.Pieces[2].Angle, 270);
   EXPECT_EQ(steps[0].place, QPoint(0, 6500));
   // A draw that gives no turn turns nothing.
-  random.values = {0.1, 0.0, 0.0};
-  random.draws = 0;
+  random.play({0.1, 0.0, 0.0});
   const auto again = model.scatter(Example);
   EXPECT_FALSE(again[0].turn);
   EXPECT_EQ(model.Pieces[1].Angle, 90);
@@ -275,7 +274,7 @@ TEST_F(ScatterTest, PiecesLandInsideASmallWindowWhateverItsRanges) {
     model.newCut({533, 400});
     model.addLayout(desc);
     for (double r : {0.0, 0.5, AlmostOne}) {
-      random.values = {r};
+      random.play({r});
       for (const auto& step : model.scatter(area)) {
         const QSize size = model.windows[static_cast<std::size_t>(step.piece)].size * 15;
         const QRect client(QPoint(), area.client);

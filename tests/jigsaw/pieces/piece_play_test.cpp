@@ -8,7 +8,7 @@
 #include "jigsaw/pieces/join_rules.h"
 #include "jigsaw/pieces/piece_model.h"
 #include "jigsaw/pieces/shape_region.h"
-#include "scripted_source.h"
+#include "support/scripted_random.h"
 
 using jigsaw::Join;
 using jigsaw::LeftButton;
@@ -93,8 +93,8 @@ class PlayTest : public ::testing::Test {
   QPoint placeOf(int k) const { return model.windows[static_cast<std::size_t>(k)].place; }
   const jigsaw::Piece& record(int k) const { return model.Pieces[static_cast<std::size_t>(k)]; }
 
-  ScriptedSource random;
-  PieceModel model{random.source(), random.reseed()};
+  platform::ScriptedRandom random{{0.5}};
+  PieceModel model{random};
 };
 
 TEST_F(PlayTest, HomeOffsetsFitWithinTenPixelsTenIncluded) {
@@ -336,7 +336,7 @@ TEST_F(PlayTest, AJoinThatAbsorbsTheLiftedWindowEndsTheDrag) {
 
 TEST_F(PlayTest, TheBoardAlwaysAbsorbsAndNeverMoves) {
   // A shape cut: 26 pieces on 600 x 450, the board at its frame's place.
-  random.values = {0.0};
+  random.play({0.0});
   model.newCut({600, 450});
   model.CutMode = 1;
   model.cutShapes(0, 2);

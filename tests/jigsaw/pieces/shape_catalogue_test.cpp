@@ -10,33 +10,13 @@
 #include "jigsaw/pieces/shape_catalogue.h"
 #include "jigsaw/pieces/shape_region.h"
 #include "platform/numbers.h"
-#include "scripted_source.h"
+#include "support/scripted_random.h"
 
 namespace {
 
 const double AlmostOne = std::nextafter(1.0, 0.0);
 
-// A scripted source that logs "r" per draw and "R" per reseed.
-struct ShapeScript {
-  std::vector<double> values{0.0};
-  std::size_t next = 0;
-  std::string log;
-
-  jigsaw::ShapeRandom random() {
-    return {[this] {
-              log += 'r';
-              return values[next++ % values.size()];
-            },
-            [this] { log += 'R'; }};
-  }
-  void reset(std::vector<double> v) {
-    values = std::move(v);
-    next = 0;
-    log.clear();
-  }
-};
-
-using Maker = void (*)(std::string&, const jigsaw::ShapeRandom&);
+using Maker = void (*)(std::string&, platform::RandomSource&);
 
 struct MakerCase {
   const char* name;
@@ -71,7 +51,7 @@ Parsed parse(const std::string& record) {
 }
 
 TEST(ShapeCatalogue, WorkedExamplesGiveTheirExactRecords) {
-  ShapeScript script;
+  platform::ScriptedRandom script{{0.0}};
   struct Case {
     Maker maker;
     std::vector<double> draws;
@@ -92,44 +72,44 @@ TEST(ShapeCatalogue, WorkedExamplesGiveTheirExactRecords) {
       {jigsaw::ShapeTriFrame, {0.0, 0.0, 0.5}, "VC3P3C3,50,90,15.4,30,84.6,30,50,60,41.3,45,58.7,45"},
   };
   for (const Case& c : cases) {
-    script.reset(c.draws);
+    script.play(c.draws);
     std::string s = "old";
-    c.maker(s, script.random());
+    c.maker(s, script);
     EXPECT_EQ(s, c.record);
   }
-  script.reset({0.0, 0.0});
+  script.play({0.0, 0.0});
   std::string star;
-  jigsaw::ShapeStar(star, script.random());
+  jigsaw::ShapeStar(star, script);
   EXPECT_EQ(star.rfind("VC10,95,50,62.1,58.8,63.9,92.8,", 0), 0u) << star;
   EXPECT_EQ(parse(star).coordinates.size(), 20u);
 }
 
 TEST(ShapeCatalogue, EachMakerReseedsOnceThenDrawsItsSizesAndTurns) {
-  ShapeScript script;
+  platform::ScriptedRandom script{{0.0}};
   for (const MakerCase& m : Makers) {
-    script.reset({0.3});
+    script.play({0.3});
     std::string s;
-    m.maker(s, script.random());
-    EXPECT_EQ(script.log, "R" + std::string(static_cast<std::size_t>(m.draws), 'r')) << m.name;
+    m.maker(s, script);
+    EXPECT_EQ(script.log(), "R" + std::string(static_cast<std::size_t>(m.draws), 'r')) << m.name;
   }
   // Digits draw nothing.
-  script.reset({0.3});
+  script.play({0.3});
   std::string s;
   jigsaw::ShapeDigit(s, 3);
-  EXPECT_EQ(script.log, "");
+  EXPECT_EQ(script.log(), "");
 }
 
 TEST(ShapeCatalogue, EveryMakerKeepsItsPointsInsideTheCellWithItsDescriptorsPointCount) {
-  ShapeScript script;
+  platform::ScriptedRandom script{{0.0}};
   std::vector<double> draws;
   for (int i = 0; i < 40; ++i) draws.push_back(i / 40.0);
   draws.push_back(AlmostOne);
   for (const MakerCase& m : Makers) {
     for (double first : draws) {
       for (double second : {0.0, 0.37, 0.5, 0.73, AlmostOne}) {
-        script.reset({first, second, 1 - first / 2});
+        script.play({first, second, 1 - first / 2});
         std::string s;
-        m.maker(s, script.random());
+        m.maker(s, script);
         const Parsed p = parse(s);
         EXPECT_EQ(p.descriptor, m.descriptor) << s;
         EXPECT_EQ(static_cast<int>(p.coordinates.size()), 2 * jigsaw::pointCount(p.descriptor)) << s;
@@ -164,12 +144,12 @@ TEST(ShapeCatalogue, DigitsAreFixedAndAnyOtherNumberIsANine) {
 }
 
 TEST(ShapeCatalogue, KeyPNamesTheKindAndAnythingElseDrawsOneOfTheKindsTwoToEleven) {
-  ShapeScript script;
+  platform::ScriptedRandom script{{0.0}};
   std::string s;
   // Key P = 1: triangles, whatever the draws.
   for (double r : {0.0, 0.5, AlmostOne}) {
-    script.reset({r});
-    jigsaw::GetShape(s, 1, script.random());
+    script.play({r});
+    jigsaw::GetShape(s, 1, script);
     EXPECT_EQ(s.rfind("VC3,", 0), 0u) << r;
   }
   // A drawn kind: the whole part of 10 r + 2, never the triangle.
@@ -180,24 +160,24 @@ TEST(ShapeCatalogue, KeyPNamesTheKindAndAnythingElseDrawsOneOfTheKindsTwoToEleve
   };
   for (const Case& c : {Case{0, 0.0, "VA2,"}, Case{12, 0.0, "VA2,"}, Case{-1, 0.0, "VA2,"}, Case{0, 0.15, "VA2P3A2,"},
                         Case{0, 0.55, "VB2,"}, Case{0, 0.85, "VC10,"}, Case{0, 0.95, "VC6P3A2,"}}) {
-    script.reset({c.r});
-    jigsaw::GetShape(s, c.keyP, script.random());
+    script.play({c.r});
+    jigsaw::GetShape(s, c.keyP, script);
     EXPECT_EQ(s.rfind(c.begins, 0), 0u) << c.keyP << " " << c.r << " " << s;
   }
   // Kind 0 draws the kind without a reseed, then the maker reseeds.
-  script.reset({0.15});
-  jigsaw::GetShape(s, 0, script.random());
-  EXPECT_EQ(script.log, "rRrr");
+  script.play({0.15});
+  jigsaw::GetShape(s, 0, script);
+  EXPECT_EQ(script.log(), "rRrr");
   // Key P = 11: each call draws its own digit, without a reseed.
-  script.reset({0.25, 0.75});
-  jigsaw::GetShape(s, 11, script.random());
+  script.play({0.25, 0.75});
+  jigsaw::GetShape(s, 11, script);
   EXPECT_EQ(s.rfind("VC12,6.66,6.66,60,6.66,60,56.67", 0), 0u) << s;  // 2
-  jigsaw::GetShape(s, 11, script.random());
+  jigsaw::GetShape(s, 11, script);
   EXPECT_EQ(s, "VC6,6.66,6.66,60,6.66,60,93.33,46.67,80,46.67,20,20,20");  // 7
-  EXPECT_EQ(script.log, "rr");
+  EXPECT_EQ(script.log(), "rr");
   for (int keyP = 2; keyP <= 10; ++keyP) {
-    script.reset({0.4});
-    jigsaw::GetShape(s, keyP, script.random());
+    script.play({0.4});
+    jigsaw::GetShape(s, keyP, script);
     EXPECT_EQ(parse(s).descriptor, Makers[keyP - 1].descriptor) << keyP;
   }
 }

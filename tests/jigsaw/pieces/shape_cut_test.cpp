@@ -8,7 +8,7 @@
 #include "jigsaw/pieces/piece_model.h"
 #include "jigsaw/pieces/shape_cut.h"
 #include "jigsaw/pieces/shape_region.h"
-#include "scripted_source.h"
+#include "support/scripted_random.h"
 
 using jigsaw::PieceModel;
 
@@ -16,13 +16,11 @@ namespace {
 
 class ShapeCutTest : public ::testing::Test {
  protected:
-  ScriptedSource random;
-  PieceModel model{random.source(), random.reseed()};
+  platform::ScriptedRandom random{{0.5}};
+  PieceModel model{random};
 
   std::vector<jigsaw::BuiltPiece> cut(QSize picture, int keyD, int keyP, std::vector<double> script) {
-    random.values = std::move(script);
-    random.draws = 0;
-    random.log.clear();
+    random.play(std::move(script));
     model.newCut(picture);
     model.CutMode = 1;
     return model.cutShapes(keyD, keyP);
@@ -72,8 +70,19 @@ TEST_F(ShapeCutTest, KeyDChoosesTheCellSizeAndEveryCellGetsOnePieceThenTheBoard)
     const bool draws = c.keyD < 1 || c.keyD > 4;
     std::string log = draws ? "r" : "";
     for (int k = 1; k < c.pieceNum; ++k) log += "Rr";
-    EXPECT_EQ(random.log, log) << c.keyD;
+    EXPECT_EQ(random.log(), log) << c.keyD;
   }
+}
+
+TEST_F(ShapeCutTest, TheModelDrawsOnlyFromTheSourceItWasGiven) {
+  // Installed over the model's source: a draw through the shared one lands here.
+  platform::ScriptedRandom shared({0.5});
+  cut({600, 450}, 0, 0, {0.3, 0.8});
+  model.blnRotate = true;
+  model.scatter({15360, 11000, 8000, 6000, {15360, 11000}});
+  EXPECT_GT(random.draws(), 0u);
+  EXPECT_GT(random.reseeds(), 0u);
+  EXPECT_EQ(shared.log(), "");
 }
 
 TEST_F(ShapeCutTest, PiecesAreCutColumnByColumnWithinTheirCells) {

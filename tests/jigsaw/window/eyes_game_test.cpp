@@ -17,8 +17,6 @@
 #include "jigsaw/window/open_jigsaw_game.h"
 #include "platform/colors.h"
 #include "platform/form_instance.h"
-#include "platform/random.h"
-#include "platform/sound.h"
 #include "platform/strings.h"
 #include "platform/units.h"
 #include "shell/frm_color.h"
@@ -27,6 +25,8 @@
 #include "shell/frm_login.h"
 #include "shell/game_links.h"
 #include "shell/modmain.h"
+#include "support/recording_sound_backend.h"
+#include "support/scripted_random.h"
 #include "support/ui_helpers.h"
 #include "support/app_folder.h"
 

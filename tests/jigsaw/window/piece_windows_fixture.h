@@ -11,12 +11,12 @@
 #include "jigsaw/window/frm_eyes_game.h"
 #include "jigsaw/window/open_jigsaw_game.h"
 #include "platform/form_instance.h"
-#include "platform/random.h"
-#include "platform/sound.h"
 #include "platform/units.h"
 #include "shell/clock_text.h"
 #include "shell/frm_login.h"
 #include "support/app_folder.h"
+#include "support/recording_sound_backend.h"
+#include "support/scripted_random.h"
 
 using platform::FormInstance;
 using platform::PictureBox;

@@ -7,6 +7,7 @@
 #include "piece_windows_fixture.h"
 #include "platform/units.h"
 #include "shell/modmain.h"
+#include "support/scripted_random.h"
 #include "support/ui_helpers.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "logic/rules/tile_board.h"
+#include "support/scripted_random.h"
 
 using namespace logic;
 
@@ -140,11 +141,14 @@ TEST(Shuffle, WorkedBoardsComeOutExactly) {
   }
 }
 
-TEST(Shuffle, TheDrawChoosesTheBlank) {
+TEST(Shuffle, OneDrawChoosesTheBlank) {
   TileBoard b = cutBoard(4);
-  b.shuffle(0.15f);  // 2.4 of 16
+  platform::ScriptedRandom script({0.15});  // 2.4 of 16
+  b.shuffle(script);
   EXPECT_EQ(b.blankIndex(), 2);
-  b.shuffle(0.999f);
+  EXPECT_EQ(script.log(), "r");
+  script.play({0.999});
+  b.shuffle(script);
   EXPECT_EQ(b.blankIndex(), 16);
 }
 
@@ -153,6 +157,7 @@ TEST(Shuffle, TheDrawChoosesTheBlank) {
 TEST(Shuffle, EveryShuffleCanBeSolvedBySlides) {
   std::mt19937 gen(20240611);
   std::uniform_real_distribution<float> draw(0.0f, 1.0f);
+  platform::ScriptedRandom script({0.5});
   for (int n = 3; n <= 10; ++n) {
     for (int blank = 1; blank <= n * n; ++blank) {
       TileBoard b = cutBoard(n, Pictures[3]);
@@ -161,7 +166,8 @@ TEST(Shuffle, EveryShuffleCanBeSolvedBySlides) {
     }
     for (int seed = 0; seed < 50; ++seed) {
       TileBoard b = cutBoard(n, Pictures[seed % 4]);
-      b.shuffle(draw(gen));
+      script.play({draw(gen)});
+      b.shuffle(script);
       EXPECT_TRUE(b.solvableBySlides()) << n;
     }
   }

@@ -16,11 +16,12 @@
 #include "logic/window/frm_logic_game.h"
 #include "logic/window/open_logic_game.h"
 #include "platform/form_instance.h"
-#include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/units.h"
 #include "shell/frm_login.h"
 #include "support/app_folder.h"
+#include "support/recording_sound_backend.h"
+#include "support/scripted_random.h"
 #include "support/ui_helpers.h"
 
 // The window's private form variables, as the tests look at them.
