@@ -41,19 +41,16 @@ std::pair<double, double> firstCentre(const std::string& desc) {
 
 TEST(SquareGrids, AreTheFixedTextsAndDrawNothing) {
   platform::ScriptedRandom script({0.5});
-  EXPECT_EQ(run(CutSquares16, script), golden::Squares16);
-  EXPECT_EQ(run(CutSquares36, script), golden::Squares36);
-  EXPECT_EQ(run(CutSquares64, script), golden::Squares64);
+  const struct {
+    Generator generator;
+    const char* text;
+  } levels[] = {
+      {CutSquares16, golden::Squares16},
+      {CutSquares36, golden::Squares36},
+      {CutSquares64, golden::Squares64},
+  };
+  for (const auto& level : levels) EXPECT_EQ(run(level.generator, script), level.text);
   EXPECT_EQ(script.log(), "");
-}
-
-TEST(SquareGrids, LengthsBeginningAndEnd) {
-  const std::string s16 = run(CutSquares16, platform::sharedRandom());
-  EXPECT_EQ(s16.size(), 669u);
-  EXPECT_EQ(run(CutSquares36, platform::sharedRandom()).size(), 1525u);
-  EXPECT_EQ(run(CutSquares64, platform::sharedRandom()).size(), 2733u);
-  EXPECT_TRUE(s16.starts_with("W400,H400,P16,VC5,0,0,100,0,100,100,0,100,0,0,VC5,100,0,200,0,"));
-  EXPECT_TRUE(s16.ends_with("VC5,300,300,400,300,400,400,300,400,300,300"));
 }
 
 TEST(PtsToStr, ClosesTheRingWithTheFirstPoint) {
