@@ -19,8 +19,7 @@
 
 struct LogicGamePeer {
   static void startGame(Frm_LogicGame& g) { g.StartGame(); }
-  static logic::TileBoard& board(Frm_LogicGame& g) { return g.board_; }
-  static void fixPlayArea(Frm_LogicGame& g) { g.fixPlayArea(); }
+  static void fixPlayArea(Frm_LogicGame& g) { g.clientAreaFixed(); }
   static void drawBackground(Frm_LogicGame& g) { g.DrawBackground(); }
 };
 
@@ -67,7 +66,7 @@ BENCHMARK(BM_StartGame)->Unit(benchmark::kMillisecond);
 // One tile beside the blank slides into it and back, click after click.
 void BM_Slide(benchmark::State& state) {
   Fixture f("G0,BF0132768,D7,M1,L1,K1,S1,");
-  logic::TileBoard& board = LogicGamePeer::board(*f.game);
+  const logic::TileBoard& board = f.game->board();
   int mover = 0;
   for (int i = 1; i <= board.tileCount() && !mover; ++i) {
     const int dr = board.rowOf(i) - board.rowOf(board.blankIndex());

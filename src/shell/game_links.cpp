@@ -6,9 +6,10 @@ GameWindow* jigsaw = nullptr;
 GameWindow* logic = nullptr;
 }  // namespace
 
-GameWindow* jigsawGame() { return jigsaw; }
-void setJigsawGame(GameWindow* game) { jigsaw = game; }
-GameWindow* logicGame() { return logic; }
-void setLogicGame(GameWindow* game) { logic = game; }
+GameWindow* game(shell::Game which) { return which == shell::Game::Logic ? logic : jigsaw; }
+
+void setGame(shell::Game which, GameWindow* window) {
+  (which == shell::Game::Logic ? logic : jigsaw) = window;
+}
 
 }  // namespace Modmain

@@ -1,14 +1,18 @@
 #pragma once
 // The loaded game windows, as the side windows see them. A game window
 // registers itself on load and clears the link on unload.
+#include "shell/game_kind.h"
+
 class GameWindow;
 
 namespace Modmain {
 
-GameWindow* jigsawGame();
-void setJigsawGame(GameWindow* game);
+GameWindow* game(shell::Game which);
+void setGame(shell::Game which, GameWindow* window);
 
-GameWindow* logicGame();
-void setLogicGame(GameWindow* game);
+inline GameWindow* jigsawGame() { return game(shell::Game::Jigsaw); }
+inline GameWindow* logicGame() { return game(shell::Game::Logic); }
+inline void setJigsawGame(GameWindow* window) { setGame(shell::Game::Jigsaw, window); }
+inline void setLogicGame(GameWindow* window) { setGame(shell::Game::Logic, window); }
 
 }  // namespace Modmain

@@ -48,6 +48,7 @@ class GameMenu {
   GameMenu(QWidget* window, Game game, CommandHandlers handlers);
 
   void run(MenuCommand command) const;
+  void setHandler(MenuCommand command, std::function<void()> handler) { handlers_[command] = std::move(handler); }
 
   // Captions from the string table; the shortcut keys show beside them.
   void setCaptions();

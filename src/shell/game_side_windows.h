@@ -3,6 +3,7 @@
 // activation unless already loaded, hidden and shown with its minimised state,
 // unloaded when it closes.
 #include "platform/form_instance.h"
+#include "shell/game_kind.h"
 #include "shell/modmain.h"
 
 namespace shell {
@@ -36,5 +37,13 @@ struct GameSideWindows {
     platform::FormInstance<Preview>::unload();
   }
 };
+
+// The same for a game by its name.
+void showSideWindowsUnlessLoaded(Game game);
+void showToolbar(Game game);
+void showPreview(Game game);
+void sideWindowsFollowMinimised(Game game, bool minimised);
+void refreshPreview(Game game);
+void unloadSideWindows(Game game);
 
 }  // namespace shell

@@ -1,31 +1,28 @@
-// New game, start of a game and the picture's place.
-#include <QTimer>
-
-#include "logic/rules/tile_rules.h"
+// New game, start of a game, the picture's place, and the end of a won game.
+#include "logic/rules/score.h"
 #include "logic/window/frm_logic_game.h"
-#include "platform/trace.h"
+#include "platform/dialogs.h"
 #include "platform/form_instance.h"
 #include "platform/numbers.h"
-#include "platform/random.h"
+#include "platform/strings.h"
+#include "platform/trace.h"
 #include "platform/units.h"
 #include "shell/frm_login.h"
-#include "shell/frm_logic_preview.h"
-#include "shell/frm_tool.h"
-#include "shell/game_side_windows.h"
 #include "shell/mmedia.h"
+#include "shell/modmain.h"
 #include "shell/twips_layout.h"
 
 using platform::pixelsToTwips;
 
 void Frm_LogicGame::NewGame() {
-  if (!blnIdle && !shell::askNewGame(this)) return;
-  Timer1->stop();
+  if (!play().idle() && !shell::askNewGame(this)) return;
+  game_.stopClock();
+  followClock();
   PickRandomPicture();
   if (!PicShowAll->hasPicture()) return;
   int mode = 0;
   FitPicture(mode);
   Img_pic->show();
-  blnIdle = true;
   StartGame();
 }
 
@@ -38,7 +35,7 @@ void Frm_LogicGame::FitPicture(int& mode) {
   (void)mode;  // the window only ever fits in mode 0
   const float sw = static_cast<float>(pixelsToTwips(PicShowAll->width()));
   const float sh = static_cast<float>(pixelsToTwips(PicShowAll->height()));
-  if (auto fit = logic::fitPicture(sw, sh, {AreaLeft, AreaTop, AreaWidth, AreaHeight})) Img_pic->setTwipsRect(*fit);
+  if (auto fit = game_.fit(sw, sh)) Img_pic->setTwipsRect(*fit);
   Img_pic->setPicture(PicShowAll->picture());
 }
 
@@ -47,30 +44,47 @@ void Frm_LogicGame::StartGame() {
   applySettings(false);
   // The start jingle plays to its end; its player stays until a win or the
   // close, which close its device.
-  GridSize = logic::gridSizeForLevel(shell::keyRawValue(SetStr, 'D'));
+  game_.start(settings().D.read, Img_pic->twipsRect());
   pbr1->resize(shell::twipsSize(500, 240));
   pbr1->show();
   CutTiles();
   ShuffleTiles();
-  for (int i = 1; i <= board_.tileCount(); ++i) placeTile(i);
-  LblTime->setText(QStringLiteral("Time 0 0 0 0"));
-  LblTime->adjustSize();
+  for (int i = 1; i <= board().tileCount(); ++i) placeTile(i);
+  showClock();
   LblTime->show();
-  Timer1->start();
+  followClock();
   showStep();
   Lblstep->show();
-  blnPause = false;
   Lblpause->hide();
-  blnTimeUp = false;
   LblTimeEnd->hide();
-  blnIdle = false;
-  board_.clearPick();
   pbr1->hide();
-  shell::GameSideWindows<Frm_tool, Frm_LogicPreview>::refreshPreview();
+  refreshPreview();
   setFocus();
   setTileCursors(nullptr);
-  for (int i = 1; i <= board_.tileCount(); ++i)
+  for (int i = 1; i <= board().tileCount(); ++i)
     if (platform::PictureBox* tile = Pic_show[i]) tile->show();
   unsetCursor();
-  platform::trace("logic game tiles=" + std::to_string(board_.tileCount()));
+  platform::trace("logic game tiles=" + std::to_string(board().tileCount()));
+}
+
+void Frm_LogicGame::WinGame(const logic::Move& move) {
+  for (int i = 1; i <= board().tileCount(); ++i)
+    if (platform::PictureBox* tile = Pic_show[i]) tile->hide();
+  Img_pic->show();
+  if (settings().soundOn()) {
+    // Aliases are named by the minute: a device still open from the start
+    // jingle or the last win would take the new sound's alias.
+    closeStartJingle();
+    if (mmSuccess) mmSuccess->mmClose();
+    mmSuccess = std::make_unique<Mmedia>();
+    mmSuccess->mmOpen(randomSoundFile(Modmain::SoundSuccess, 6));
+    mmSuccess->mmPlay();
+  }
+  followClock();
+  platform::trace("logic won score=" + std::to_string(move.score));
+  if (!logic::scoreShown(move.score)) return;
+  platform::MsgBox(this,
+                   platform::LoadResString(107) +
+                       QString::fromStdString(logic::scoreText(move.steps, move.seconds, move.score)),
+                   platform::msgbox::Information, platform::LoadResString(108));
 }

@@ -20,10 +20,9 @@ QCursor pickCursor(const PictureBox& tile) {
 }  // namespace
 
 void Frm_LogicGame::Pic_show_MouseUp(int Index, Qt::MouseButton Button) {
-  const bool swapAllowed = Modmain::keyValue(SetStr, 'M') != 0;
   if (Button != Qt::RightButton) return;
-  const int picked = board_.pickedIndex();
-  switch (board_.rightRelease(Index, swapAllowed)) {
+  const int picked = board().pickedIndex();
+  switch (game_.rightRelease(Index, settings().M.whole != 0)) {
     case logic::RightRelease::Nothing:
       return;
     case logic::RightRelease::Picked:
@@ -42,27 +41,22 @@ void Frm_LogicGame::Pic_show_MouseUp(int Index, Qt::MouseButton Button) {
 }
 
 void Frm_LogicGame::Pic_show_Click(int Index) {
-  if (blnPause || blnTimeUp) return;
-  const logic::ClickResult result = board_.click(Index);
-  if (result.ignored) return;
-  if (result.moved > 0) {
+  const logic::Move move = game_.click(Index);
+  if (move.result == logic::Move::Ignored) return;
+  if (move.moved > 0) {
     placeTile(Index);
-    placeTile(board_.blankIndex());
+    placeTile(board().blankIndex());
     showStep();
   }
-  if (CheckSolved()) {
-    WinGame();
+  if (move.result == logic::Move::Won) {
+    WinGame(move);
     return;
   }
-  if (Modmain::keyValue(SetStr, 'S') != 0) playRandomSound(Modmain::SoundMove, 10);
+  if (settings().soundOn()) playRandomSound(Modmain::SoundMove, 10);
 }
 
 void Frm_LogicGame::Form_KeyDown(int KeyCode) {
-  const shell::MenuCommand command = shell::commandForKey(KeyCode);
-  if (command != shell::MenuCommand::None) {
-    menu_->run(command);
-    return;
-  }
+  if (runKeyCommand(KeyCode)) return;
   logic::ArrowKey key;
   switch (KeyCode) {
     case Qt::Key_Left: key = logic::ArrowKey::Left; break;
@@ -71,7 +65,5 @@ void Frm_LogicGame::Form_KeyDown(int KeyCode) {
     case Qt::Key_Down: key = logic::ArrowKey::Down; break;
     default: return;
   }
-  // Paused, or no game running (before the first, after a win): the tiles stay.
-  if (blnPause || blnIdle) return;
-  if (const int tile = board_.arrowTile(key)) Pic_show_Click(tile);
+  if (const int tile = game_.arrowTile(key)) Pic_show_Click(tile);
 }

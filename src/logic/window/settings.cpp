@@ -2,14 +2,13 @@
 #include "logic/rules/tile_rules.h"
 #include "logic/window/frm_logic_game.h"
 #include "platform/colors.h"
-#include "shell/modmain.h"
 
 void Frm_LogicGame::Setset() { applySettings(true); }
 
 void Frm_LogicGame::applySettings(bool decorateTiles) {
-  SetStr = Modmain::Getset(shell::gameNumber(shell::Game::Logic));
+  readSettings();
   // A colour number out of range leaves the colours as they were.
-  const std::int32_t colour = Modmain::keyColour(SetStr);
+  const std::int32_t colour = settings().colour;
   if (colour >= 0 && colour <= platform::MaxColorNumber) backColour_ = colour;
   const QColor back = platform::colorFromNumber(backColour_);
   for (QLabel* label : {LblTime, Lblstep}) {
@@ -17,16 +16,15 @@ void Frm_LogicGame::applySettings(bool decorateTiles) {
     palette.setColor(QPalette::WindowText, back);
     label->setPalette(palette);
   }
-  // The pause label stands over the clock and covers it while shown.
   QPalette pause = Lblpause->palette();
   pause.setColor(QPalette::Window, back);
   Lblpause->setPalette(pause);
   DrawBackground();
   if (!decorateTiles) return;
 
-  const bool numbers = logic::numbersWhenApplied(shell::keyRawValue(SetStr, 'L'));
-  const bool frames = logic::framesWhenApplied(shell::keyRawValue(SetStr, 'K'));
-  for (int i = 1; i <= GridSize * GridSize; ++i) {
+  const bool numbers = logic::numbersWhenApplied(settings().L.read);
+  const bool frames = logic::framesWhenApplied(settings().K.read);
+  for (int i = 1; i <= board().tileCount(); ++i) {
     platform::PictureBox* tile = Pic_show[i];
     if (!tile) continue;
     tile->cls();

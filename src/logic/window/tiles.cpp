@@ -1,14 +1,11 @@
 // The tiles: cut from the picture, numbered and framed, the blank's look, their
 // places on the window and the solved test.
 #include <QPainter>
-#include <QTimer>
 
 #include "logic/rules/tile_rules.h"
 #include "logic/window/frm_logic_game.h"
 #include "platform/colors.h"
-#include "platform/random.h"
 #include "platform/units.h"
-#include "shell/modmain.h"
 #include "shell/twips_layout.h"
 
 using platform::PictureBox;
@@ -20,15 +17,13 @@ constexpr double NumberPoints = 12;
 }  // namespace
 
 void Frm_LogicGame::CutTiles() {
-  const int n = GridSize;
-  if (!Img_pic->hasPicture() || n > 10 || n < 1) return;
+  const int n = board().gridSize();
   Img_pic->show();
 
-  const int last = Pic_show[0]->property("Tag").toString().toInt();
-  for (int i = 1; i <= last * last; ++i) Pic_show.unload(i);
+  for (int i : Pic_show.indexes())
+    if (i > 0) Pic_show.unload(i);
   // The template takes the tile size first, so each new tile starts at its size.
-  board_.cut(n, Img_pic->twipsRect());
-  const QSize tileSize = logic::pixelRect({0, 0, board_.tileW(), board_.tileH()}).size();
+  const QSize tileSize = logic::pixelRect({0, 0, board().tileW(), board().tileH()}).size();
   Pic_show[0]->resize(tileSize);
   for (int i = 1; i <= n * n; ++i) {
     PictureBox* tile = Pic_show.load(i, this);
@@ -60,45 +55,36 @@ void Frm_LogicGame::CutTiles() {
   }
 
   // Numbers above the picture, frames above the numbers.
-  const bool numbers = logic::numbersWhenCut(shell::keyRawValue(SetStr, 'L'));
-  const bool frames = logic::framesWhenCut(shell::keyRawValue(SetStr, 'K'));
+  const bool numbers = logic::numbersWhenCut(settings().L.read);
+  const bool frames = logic::framesWhenCut(settings().K.read);
   for (int i = 1; i <= n * n; ++i) {
     if (numbers) setNumberFont(*Pic_show[i]);
     decorateTile(*Pic_show[i], i, numbers, frames);
   }
 
   Img_pic->hide();
-  Pic_show[0]->setProperty("Tag", QString::number(n));
 }
 
 void Frm_LogicGame::ShuffleTiles() {
-  board_.shuffle(platform::sharedRandom());
-  PictureBox* blank = Pic_show[board_.blankIndex()];
+  // The board is scrambled as the game starts; the blank takes its look here.
+  PictureBox* blank = Pic_show[board().blankIndex()];
   if (!blank) return;
   blank->cls();
   blank->setPicture(QImage());
-  const std::int32_t colour = Modmain::keyColour(SetStr);
+  const std::int32_t colour = settings().colour;
   if (colour >= 0 && colour <= platform::MaxColorNumber) blank->setBackColor(platform::colorFromNumber(colour));
-  decorateTile(*blank, board_.blankIndex(), logic::blankNumbered(shell::keyRawValue(SetStr, 'L')), false);
-}
-
-bool Frm_LogicGame::CheckSolved() {
-  if (!board_.solved()) return false;
-  for (int i = 1; i <= board_.tileCount(); ++i)
-    if (PictureBox* tile = Pic_show[i]) tile->hide();
-  Img_pic->show();
-  return true;
+  decorateTile(*blank, board().blankIndex(), logic::blankNumbered(settings().L.read), false);
 }
 
 void Frm_LogicGame::placeTile(int index) {
   PictureBox* tile = Pic_show[index];
   if (!tile) return;
-  const logic::TilePlace place = board_.place(index);
-  tile->move(logic::pixelRect({place.left, place.top, board_.tileW(), board_.tileH()}).topLeft());
+  const logic::TilePlace place = board().place(index);
+  tile->move(logic::pixelRect({place.left, place.top, board().tileW(), board().tileH()}).topLeft());
 }
 
 void Frm_LogicGame::showStep() {
-  Lblstep->setText(QStringLiteral("Step ") + QString::number(board_.stepCount()));
+  Lblstep->setText(QStringLiteral("Step ") + QString::number(board().stepCount()));
   Lblstep->adjustSize();
 }
 
@@ -133,7 +119,7 @@ void Frm_LogicGame::decorateTile(PictureBox& tile, int index, bool number, bool 
 }
 
 void Frm_LogicGame::setTileCursors(const QCursor* cursor) {
-  for (int i = 1; i <= board_.tileCount(); ++i) {
+  for (int i = 1; i <= board().tileCount(); ++i) {
     PictureBox* tile = Pic_show[i];
     if (!tile) continue;
     if (cursor)

@@ -167,7 +167,7 @@ TEST_F(BackgroundTest, ASmallerNewPictureLeavesNoStrokeOfTheOldFrame) {
   area.width /= 2;
   area.height /= 2;
   Peer::setArea(game, area);
-  Peer::idle(game) = true;
+  Peer::endGame(game);
   Peer::newGame(game);
   ASSERT_LT(game.Img_pic->width(), oldPicture.width());
   for (const logic::FramePiece& piece : frame(game))

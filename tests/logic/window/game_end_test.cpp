@@ -67,15 +67,15 @@ class GameEndTest : public LogicGameTest {
   }
 };
 
-TEST_F(GameEndTest, EachTickCountsOnFromTheLabelAndTheTimerDrivesIt) {
+TEST_F(GameEndTest, EachTickCountsOnAndTheTimerDrivesIt) {
   Frm_LogicGame& game = open();
   EXPECT_EQ(game.Timer1->interval(), 1000);
   game.Timer1_Timer();
   EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 1");
-  game.LblTime->setText("Time 0 0 7 2");
+  Peer::setClock(game, 72);
   game.Timer1_Timer();
   EXPECT_EQ(game.LblTime->text(), "Time 0 0 7 3");
-  game.LblTime->setText("Time 0 9 9 9");
+  Peer::setClock(game, 999);
   game.Timer1_Timer();
   EXPECT_EQ(game.LblTime->text(), "Time 1 0 0 0");
   EXPECT_FALSE(Peer::timeUp(game));
@@ -87,7 +87,7 @@ TEST_F(GameEndTest, EachTickCountsOnFromTheLabelAndTheTimerDrivesIt) {
 
 TEST_F(GameEndTest, TheTickThatShowsNineNineNineNineEndsTheTime) {
   Frm_LogicGame& game = open();
-  game.LblTime->setText("Time 9 9 9 8");
+  Peer::setClock(game, 9998);
   const MessageSeen box = answerMessage([&] { game.Timer1_Timer(); }, "OK");
   EXPECT_EQ(box.text, "Time End ,Game Over!");
   EXPECT_EQ(box.title, "prompt");
@@ -104,7 +104,7 @@ TEST_F(GameEndTest, TheTickThatShowsNineNineNineNineEndsTheTime) {
 
 TEST_F(GameEndTest, PauseTogglesFromKeyMenuAndToolbarDuringAGame) {
   Frm_LogicGame& game = open();
-  game.LblTime->setText("Time 0 0 4 2");
+  Peer::setClock(game, 42);
   int pauseIndex = 1;
   const std::vector<std::function<void()>> toggles = {
       [&] { press(game, Qt::Key_F3); },
@@ -158,7 +158,7 @@ TEST_F(GameEndTest, AfterAWinOrTimeUpOrBeforeAnyGameThePauseToggleLeavesTheClock
     EXPECT_FALSE(game.Timer1->isActive());
   }
   Frm_LogicGame& game = open();
-  game.LblTime->setText("Time 9 9 9 8");
+  Peer::setClock(game, 9998);
   answerBox([&] { game.Timer1_Timer(); }, "OK");
   press(game, Qt::Key_F3);
   EXPECT_TRUE(Peer::pause(game));
@@ -169,9 +169,9 @@ TEST_F(GameEndTest, AfterAWinOrTimeUpOrBeforeAnyGameThePauseToggleLeavesTheClock
   EXPECT_FALSE(game.Timer1->isActive());  // never "Time 1 0 0 0" after the end
   EXPECT_EQ(game.LblTime->text(), "Time 9 9 9 9");
 
-  Peer::idle(game) = true;
+  Peer::endGame(game);
   Peer::newGame(game);
-  game.LblTime->setText("Time 0 0 0 5");
+  Peer::setClock(game, 5);
   winByOneSlide(game);
   for (int i = 0; i < 3; ++i) press(game, Qt::Key_F3);  // paused, resumed, paused
   EXPECT_TRUE(Peer::pause(game));
@@ -214,7 +214,7 @@ TEST_F(GameEndTest, TwoWinsEachShowTheirScoreAndTheirSoundsOpenInTheSameMinute) 
   EXPECT_EQ(resultOf("Open " + path("sound/success")), platform::SoundOk);
   Peer::newGame(game);
   sound.clear();
-  game.LblTime->setText("Time 0 1 0 0");
+  Peer::setClock(game, 100);
   EXPECT_EQ(winByOneSlide(game).text, "Well done! Spend 1 steps under 100 sec., Score 17989");
   // The last win's player closes before the new one takes the alias.
   const QStringList commands = soundCommands();
@@ -230,7 +230,7 @@ TEST_F(GameEndTest, TwoWinsEachShowTheirScoreAndTheirSoundsOpenInTheSameMinute) 
 TEST_F(GameEndTest, WithSoundOffAWinIsSilentAndAHugeTimeGivesANegativeScore) {
   writeFile("fav.dll", "G0,BF0132768,D1,M1,L0,K1,S0,\r\n");
   Frm_LogicGame& game = open();
-  game.LblTime->setText("Time 9 9 9 8");
+  Peer::setClock(game, 9998);
   sound.clear();
   EXPECT_EQ(winByOneSlide(game).text, "Well done! Spend 1 steps under 9998 sec., Score -80991");
   EXPECT_TRUE(soundCommands().isEmpty()) << soundCommands().join('|').toStdString();

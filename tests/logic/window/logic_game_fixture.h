@@ -15,6 +15,7 @@
 
 #include "logic/window/frm_logic_game.h"
 #include "logic/window/open_logic_game.h"
+#include "logic/tile_game_peer.h"
 #include "platform/form_instance.h"
 #include "platform/sound.h"
 #include "platform/units.h"
@@ -24,29 +25,30 @@
 #include "support/scripted_random.h"
 #include "support/ui_helpers.h"
 
-// The window's private form variables, as the tests look at them.
+// The window's game and form variables, as the tests look at and arrange them.
 struct LogicGamePeer {
-  static bool& idle(Frm_LogicGame& g) { return g.blnIdle; }
-  static bool& pause(Frm_LogicGame& g) { return g.blnPause; }
-  static bool& timeUp(Frm_LogicGame& g) { return g.blnTimeUp; }
-  static const QString& setStr(const Frm_LogicGame& g) { return g.SetStr; }
-  static int gridSize(const Frm_LogicGame& g) { return g.GridSize; }
-  static logic::PlayArea area(const Frm_LogicGame& g) {
-    return {g.AreaLeft, g.AreaTop, g.AreaWidth, g.AreaHeight};
-  }
-  static void setArea(Frm_LogicGame& g, const logic::PlayArea& a) {
-    g.AreaLeft = a.left;
-    g.AreaTop = a.top;
-    g.AreaWidth = a.width;
-    g.AreaHeight = a.height;
-  }
-  static logic::TileBoard& board(Frm_LogicGame& g) { return g.board_; }
+  using Game = logic::TileGamePeer;
+  static bool idle(const Frm_LogicGame& g) { return g.model().play().idle(); }
+  static bool pause(const Frm_LogicGame& g) { return g.model().play().paused(); }
+  static bool timeUp(const Frm_LogicGame& g) { return g.model().play().timeUp(); }
+  static const QString& setStr(const Frm_LogicGame& g) { return g.settings().line; }
+  static int gridSize(const Frm_LogicGame& g) { return g.model().GridSize(); }
+  static logic::PlayArea area(const Frm_LogicGame& g) { return g.model().playArea(); }
+  static void setArea(Frm_LogicGame& g, const logic::PlayArea& a) { Game::setPlayArea(g.game_, a); }
+  static logic::TileBoard& board(Frm_LogicGame& g) { return Game::board(g.game_); }
   // Moves tile i on the board and on the window.
   static void put(Frm_LogicGame& g, int i, int homeOf) {
-    g.board_.setPlace(i, {g.board_.homeX(homeOf), g.board_.homeY(homeOf)});
+    board(g).setPlace(i, {board(g).homeX(homeOf), board(g).homeY(homeOf)});
     g.placeTile(i);
   }
   static void newGame(Frm_LogicGame& g) { g.NewGame(); }
+  // No game running, as after a win: a new game asks nothing.
+  static void endGame(Frm_LogicGame& g) { Game::play(g.game_).finish(); }
+  // The clock at `seconds` (below 9999), shown.
+  static void setClock(Frm_LogicGame& g, int seconds) {
+    Game::clockAt(g.game_, seconds);
+    g.showClock();
+  }
 };
 
 class LogicGameTest : public AppFolderTest {

@@ -53,7 +53,7 @@ TEST_F(LogicGameTest, LoadCoversTheScreenAppliesSettingsAndRegisters) {
   EXPECT_FALSE(Modmain::blnToolOpen);
   EXPECT_EQ(Modmain::SoundMove, path("sound/move"));
   EXPECT_TRUE(Peer::idle(game));
-  EXPECT_EQ(game.Pic_show[0]->property("Tag").toString(), "0");
+  EXPECT_EQ(Peer::gridSize(game), 0);
   const logic::PlayArea area = Peer::area(game);
   EXPECT_EQ(area.left, 750);
   EXPECT_EQ(area.top, 500);
@@ -97,7 +97,7 @@ TEST_F(LogicGameTest, FirstActivationFitsARandomPictureCutsShufflesAndShowsTheTi
   EXPECT_EQ(game.Img_pic->geometry(), logic::pixelRect(*fit));
   EXPECT_FALSE(game.Img_pic->isVisible());
   EXPECT_EQ(game.board().blankIndex(), 8);
-  EXPECT_EQ(game.Pic_show[0]->property("Tag").toString(), "4");
+  EXPECT_EQ(Peer::gridSize(game), 4);
   for (int i = 1; i <= 16; ++i) {
     ASSERT_TRUE(tile(game, i)->isVisible()) << i;
     EXPECT_EQ(tile(game, i)->pos(), pixelPlace(game, i)) << i;
@@ -150,7 +150,7 @@ TEST_F(LogicGameTest, ANewGameWithASmallerGridUnloadsEveryOldTile) {
   scriptDraws({0.9, 0.15, 0.15, 0.9, 0.5});  // N = 10
   Frm_LogicGame& game = open();
   ASSERT_EQ(game.board().tileCount(), 100);
-  Peer::idle(game) = true;
+  Peer::endGame(game);
   scriptDraws({0.15, 0.0, 0.5});  // picture, N = 3, blank
   Peer::newGame(game);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -165,7 +165,7 @@ TEST_F(LogicGameTest, ANewGameWithASmallerGridUnloadsEveryOldTile) {
 TEST_F(LogicGameTest, NewGameAsksWhileAGameRunsAndNoKeepsEverything) {
   Frm_LogicGame& game = open();
   const QPoint before = tile(game, 5)->pos();
-  game.LblTime->setText("Time 0 0 4 2");
+  Peer::setClock(game, 42);
   EXPECT_EQ(answerBox([&] { press(game, Qt::Key_F2); }, "No"), "Another new game?");
   EXPECT_EQ(game.LblTime->text(), "Time 0 0 4 2");
   EXPECT_TRUE(game.Timer1->isActive());
@@ -177,7 +177,7 @@ TEST_F(LogicGameTest, NewGameAsksWhileAGameRunsAndNoKeepsEverything) {
   EXPECT_EQ(answerBox([&] { press(game, Qt::Key_F7, Qt::ControlModifier); }, "No"), "Another new game?");
 
   // After a win no question.
-  Peer::idle(game) = true;
+  Peer::endGame(game);
   script->clearLog();
   const bool asked = testing_ui::answerNextModal([&] { press(game, Qt::Key_F2); },
                                                  [](QWidget* modal) { testing_ui::pressButton(modal, "Yes"); }, 100);
@@ -236,7 +236,7 @@ TEST_F(LogicGameTest, AZeroPlayAreaKeepsThePictureWhereItWas) {
   Frm_LogicGame& game = open();
   const QRect before = game.Img_pic->geometry();
   Peer::setArea(game, {750, 500, 0, 9000});
-  Peer::idle(game) = true;
+  Peer::endGame(game);
   Peer::newGame(game);
   EXPECT_EQ(game.Img_pic->geometry(), before);
   EXPECT_EQ(game.board().tileCount(), 16);

@@ -129,8 +129,18 @@ TEST_F(MovesTest, PausedTimedUpOrPickedTheBoardStaysButSwapsGoOn) {
   const int blank = game.board().blankIndex();
   const int mover = neighbour(game, 0, -1) ? neighbour(game, 0, -1) : neighbour(game, 0, 1);
   const int key = neighbour(game, 0, -1) ? Qt::Key_Right : Qt::Key_Left;
-  for (bool* flag : {&Peer::pause(game), &Peer::timeUp(game)}) {
-    *flag = true;
+  // Paused, then out of time (which lasts).
+  const std::function<void()> stops[] = {
+      [&] { press(game, Qt::Key_F3); },
+      [&] {
+        press(game, Qt::Key_F3);  // resumed
+        Peer::setClock(game, 9998);
+        answerBox([&] { game.Timer1_Timer(); }, "OK");
+      },
+  };
+  for (const auto& stop : stops) {
+    stop();
+    ASSERT_TRUE(Peer::pause(game) || Peer::timeUp(game));
     const Place at = placeOf(game, mover);
     sound.clear();
     clickTile(game, mover);
@@ -147,13 +157,17 @@ TEST_F(MovesTest, PausedTimedUpOrPickedTheBoardStaysButSwapsGoOn) {
     clickTile(game, other, Qt::RightButton);
     clickTile(game, mover, Qt::RightButton);  // and back
     EXPECT_TRUE(roundedTo(placeOf(game, mover), at));
-    *flag = false;
   }
   EXPECT_EQ(game.Lblstep->text(), "Step 4");
   EXPECT_EQ(game.board().blankIndex(), blank);
+}
 
-  // While a tile is picked, left clicks and arrow keys do nothing.
+TEST_F(MovesTest, WhileATileIsPickedLeftClicksAndArrowKeysDoNothing) {
+  Frm_LogicGame& game = open();
+  const int mover = neighbour(game, 0, -1) ? neighbour(game, 0, -1) : neighbour(game, 0, 1);
+  const int key = neighbour(game, 0, -1) ? Qt::Key_Right : Qt::Key_Left;
   clickTile(game, mover == 1 ? 2 : 1, Qt::RightButton);
+  ASSERT_TRUE(game.board().picked());
   const Place at = placeOf(game, mover);
   clickTile(game, mover);
   press(game, key);
