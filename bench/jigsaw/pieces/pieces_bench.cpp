@@ -25,6 +25,8 @@
 #include "support/recording_sound_backend.h"
 #include "support/scripted_random.h"
 
+using jigsaw::WholePictureBox;
+
 // Rings at level 64, rotation on: 90 pieces.
 constexpr char Settings[] = "G1,BE0132768,D2,R1,M0,S1,P9,";
 
@@ -40,7 +42,7 @@ struct PieceWindowsPeer {
   }
   // The whole picture at 600 x 450 pixels, the largest that a grid of cells fills.
   static void wholePicture(Frm_EyesGame& g, QSize size) {
-    platform::PictureBox* whole = g.Pic_show[990];
+    platform::PictureBox* whole = g.Pic_show[WholePictureBox];
     const QImage picture = whole->picture().scaled(size);
     whole->resize(size);
     whole->setPicture(picture);
@@ -129,7 +131,7 @@ void makeGroup(Frm_EyesGame& game, int members) {
   platform::PictureBox* view = game.Pic_show[1];
   view->setGeometry(QRect(QPoint(window.place.x() / 15, window.place.y() / 15), box.size()));
   view->setWindowRegion(window.region);
-  view->paintPicture(game.Pic_show[990]->image(), QRect(QPoint(), box.size()), box);
+  view->paintPicture(game.Pic_show[WholePictureBox]->image(), QRect(QPoint(), box.size()), box);
   view->show();
 }
 

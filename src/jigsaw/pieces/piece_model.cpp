@@ -93,7 +93,7 @@ std::optional<Turn> PieceModel::turn(int angle, int piece) {
     for (std::size_t j = 1; j < member.Pts.size(); ++j) member.Pts[j] = work[j] + home;
   }
   window.region = region;
-  return Turn{piece, 990 + own.Angle / 90, QRect(home, size), region};
+  return Turn{piece, own.Angle, QRect(home, size), region};
 }
 
 std::vector<ScatterStep> PieceModel::scatter(const ScatterArea& area) {

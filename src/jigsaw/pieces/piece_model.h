@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "jigsaw/pieces/piece.h"
+#include "jigsaw/pieces/picture_boxes.h"
 #include "jigsaw/pieces/scatter.h"
 #include "platform/random.h"
 
@@ -35,12 +36,12 @@ struct BuiltPiece {
   QRegion region;
 };
 
-// A turned piece window for the view to show: the picture of its new angle
-// (Pic_show index), the part of that picture it shows (its new home and size) and
-// its new window region in window pixels. The window keeps its top-left corner.
+// A turned piece window for the view to show: its new angle, the part of the
+// picture turned by that angle it shows (its new home and size) and its new
+// window region in window pixels. The window keeps its top-left corner.
 struct Turn {
   int piece = 0;
-  int picture = 990;
+  int angle = 0;
   QRect source;
   QRegion region;
 };
@@ -67,10 +68,10 @@ struct Press {
 
 // What the join test found. Joined and Completed: window `into` absorbed window
 // `absorbed`, which hides; `into` takes its new place (twips), size and region
-// (pixels) and repaints from `source` of Pic_show(`picture`). With groupShadow the
-// drag shadow follows the group, otherwise it stays hidden. dragEnded: the
-// absorbed window was the lifted one, so its drag frame goes. Completed: the
-// picture is whole after `seconds`, scoring `score`.
+// (pixels) and repaints from `source` of the picture turned by `angle`. With
+// groupShadow the drag shadow follows the group, otherwise it stays hidden.
+// dragEnded: the absorbed window was the lifted one, so its drag frame goes.
+// Completed: the picture is whole after `seconds`, scoring `score`.
 struct Join {
   enum Result { Nothing, Joined, Completed };
   Result result = Nothing;
@@ -79,7 +80,7 @@ struct Join {
   QPoint place;
   QSize size;
   QRegion region;
-  int picture = 990;
+  int angle = 0;
   QRect source;
   bool groupShadow = false;
   bool dragEnded = false;
@@ -103,10 +104,6 @@ struct HeldDrop {
   int piece = 0;
   QPoint place;
 };
-
-// Piece indexes stay below the whole picture's 990, with room for the board
-// shadow after the last piece.
-inline constexpr int MaxPieceNum = 988;
 
 class PieceModel {
  public:

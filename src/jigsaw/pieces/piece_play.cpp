@@ -130,7 +130,7 @@ Join PieceModel::merge(int into, int absorbed) {
   join.place = wk.place;
   join.size = wk.size;
   join.region = region;
-  join.picture = 990 + K.Angle / 90;
+  join.angle = K.Angle;
   join.source = QRect(QPoint(L, T), wk.size);
   join.groupShadow = !isBoard(into);
   if (blnDrag && absorbed == lifted_) {

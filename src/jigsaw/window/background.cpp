@@ -7,6 +7,8 @@
 #include "shell/modmain.h"
 #include "shell/twips_layout.h"
 
+using jigsaw::boardShadowBox;
+using jigsaw::WholePictureBox;
 using platform::PictureBox;
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
@@ -71,8 +73,8 @@ void Frm_EyesGame::decorateBoard() {
   Imgbak.bounds = QRect(L - 10, T - 10, SW + 10, SH + 10);
   Imgbak.picture = shell::builtInImage(platform::boardCanvasPath());
 
-  Pic_show.unload(PieceNum + 1);
-  PictureBox* shadow = loadPieceWindow(PieceNum + 1);
+  Pic_show.unload(boardShadowBox(PieceNum));
+  PictureBox* shadow = loadPieceWindow(boardShadowBox(PieceNum));
   shadow->setBackColor(Qt::black);
   hRgn = board->windowRegion();
   shadow->setGeometry(twipsToPixels(L + 30), twipsToPixels(T + 30), board->width(), board->height());
@@ -85,7 +87,7 @@ void Frm_EyesGame::decorateBoard() {
 }
 
 void Frm_EyesGame::drawTargetOutline() {
-  const PictureBox* whole = Pic_show[990];
+  const PictureBox* whole = Pic_show[WholePictureBox];
   if (!whole) return;
   const int W = pixelsToTwips(whole->width());
   const int H = pixelsToTwips(whole->height());

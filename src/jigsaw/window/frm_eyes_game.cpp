@@ -19,6 +19,8 @@
 #include "shell/modmain.h"
 #include "shell/twips_layout.h"
 
+using jigsaw::DragShadowBox;
+using jigsaw::WholePictureBox;
 using platform::LoadResString;
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
@@ -31,7 +33,7 @@ Frm_EyesGame::Frm_EyesGame() {
 
   const QCursor pieceCursor =
       platform::pictureCursor(platform::pieceCursorPath(), platform::PieceCursorHotspot, Qt::OpenHandCursor);
-  for (int index : {0, 990}) {
+  for (int index : {DragShadowBox, WholePictureBox}) {
     auto* box = new platform::PictureBox(this);
     box->setBackColor(platform::colorFromNumber(0x404040));
     box->setCursor(pieceCursor);
@@ -39,7 +41,7 @@ Frm_EyesGame::Frm_EyesGame() {
     Pic_show.adopt(index, box);
   }
   // The drag shadow takes the mouse like the pieces, and ignores it.
-  watchPieceWindow(*Pic_show[0], 0);
+  watchPieceWindow(*Pic_show[DragShadowBox], DragShadowBox);
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
@@ -165,14 +167,14 @@ QRect Frm_EyesGame::geometryTwips() const { return shell::outerGeometryTwips(*th
 QIcon Frm_EyesGame::gameIcon() const { return windowIcon(); }
 
 QPixmap Frm_EyesGame::previewPicture() const {
-  const platform::PictureBox* whole = Pic_show[990];
+  const platform::PictureBox* whole = Pic_show[WholePictureBox];
   if (!whole || !whole->hasPicture()) return {};
   // The picture as the cut left it, with its light seams.
   return QPixmap::fromImage(whole->image());
 }
 
 QSize Frm_EyesGame::previewAspectTwips() const {
-  const platform::PictureBox* whole = Pic_show[990];
+  const platform::PictureBox* whole = Pic_show[WholePictureBox];
   if (!whole) return {};
   return {pixelsToTwips(whole->width()), pixelsToTwips(whole->height())};
 }

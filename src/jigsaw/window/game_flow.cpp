@@ -19,6 +19,11 @@
 #include "shell/mmedia.h"
 #include "shell/modmain.h"
 
+using jigsaw::boardShadowBox;
+using jigsaw::DragShadowBox;
+using jigsaw::SourcePictureBox;
+using jigsaw::turnedPictureBox;
+using jigsaw::WholePictureBox;
 using platform::LoadResString;
 using platform::PictureBox;
 using platform::pixelsToTwips;
@@ -37,7 +42,7 @@ void Frm_EyesGame::OpenPic() { NewGame(); }
 
 void Frm_EyesGame::PickRandomPicture() {
   const int k = platform::wholePart(platform::sharedRandom().next() * FrmLogin::PictureCount);
-  if (PictureBox* source = Pic_show[999])
+  if (PictureBox* source = Pic_show[SourcePictureBox])
     source->setPicture(platform::FormInstance<FrmLogin>::get().Image3(k));
 }
 
@@ -47,11 +52,11 @@ void Frm_EyesGame::NewGame() {
   for (LineControl& line : Line1) line.visible = false;
   update();
 
-  PictureBox* source = Pic_show.load(999, this);
+  PictureBox* source = Pic_show.load(SourcePictureBox, this);
   source->setAutoSize(true);
-  PictureBox* whole = Pic_show[990];
+  PictureBox* whole = Pic_show[WholePictureBox];
   whole->move(twipsToPixels(100), twipsToPixels(800));
-  for (int index : {991, 992, 993}) Pic_show.load(index, this);
+  for (int angle : {90, 180, 270}) Pic_show.load(turnedPictureBox(angle), this);
 
   PickRandomPicture();
   Setset();
@@ -66,7 +71,7 @@ void Frm_EyesGame::NewGame() {
   whole->setPicture(QImage());
   whole->paintPicture(picture, whole->rect(), picture.rect());
   whole->surface().keepAsPicture();
-  Pic_show.unload(999);
+  Pic_show.unload(SourcePictureBox);
   unsetCursor();
   whole->show();
 
@@ -78,7 +83,7 @@ void Frm_EyesGame::StartGame() {
   if (!blnIdle && !shell::askNewGame(this)) return;
   blnPause = false;
   Lblpause->hide();
-  PictureBox* whole = Pic_show[990];
+  PictureBox* whole = Pic_show[WholePictureBox];
   if (!whole->hasPicture()) {
     NewGame();
     return;
@@ -88,7 +93,7 @@ void Frm_EyesGame::StartGame() {
   // Up to a hundred piece windows come, go, turn and move: the window is
   // repainted once, when the game is ready, rather than after each of them.
   setUpdatesEnabled(false);
-  Pic_show[0]->hide();
+  Pic_show[DragShadowBox]->hide();
   Imgbak.visible = false;
   // A piece held while the new game starts belongs to the old one.
   blnDrag = false;
@@ -97,7 +102,7 @@ void Frm_EyesGame::StartGame() {
   mmLogin.reset();
   blnIdle = false;
 
-  for (int index = 1; index <= PieceNum + 1; ++index) Pic_show.unload(index);
+  for (int index = 1; index <= boardShadowBox(PieceNum); ++index) Pic_show.unload(index);
   model_.newCut(whole->size());
 
   CutMode = Modmain::keyValue(SetStr, 'M');
@@ -112,7 +117,7 @@ void Frm_EyesGame::StartGame() {
 
   for (int index = 1; index <= PieceNum; ++index)
     if (PictureBox* piece = Pic_show[index]) piece->show();
-  Pic_show[0]->hide();
+  Pic_show[DragShadowBox]->hide();
   whole->hide();
 
   LblTime->setText(QString::fromStdString(shell::clockText(0)));
@@ -121,7 +126,7 @@ void Frm_EyesGame::StartGame() {
   DrawBackground();
   JoinCount = 1;
 
-  Pic_show[0]->hide();
+  Pic_show[DragShadowBox]->hide();
   LblTime->show();
   Timer1->start();
   refreshPreview();
@@ -149,17 +154,16 @@ void Frm_EyesGame::MakeTurnPics() {
   pbr1->resize(twipsToPixels(barTwips), pbr1->height());
   pbr1->show();
 
-  const PictureBox* whole = Pic_show[990];
+  const PictureBox* whole = Pic_show[WholePictureBox];
   const int wt = pixelsToTwips(whole->width());
   const int ht = pixelsToTwips(whole->height());
-  const struct {
-    int copy, source, width, height;
-  } turns[] = {{991, 990, ht, wt}, {992, 991, wt, ht}, {993, 992, ht, wt}};
   const QString scratch = Modmain::appFile(QStringLiteral("temp.bmp"));
-  for (const auto& t : turns) {
-    PictureBox* copy = Pic_show.load(t.copy, this);
-    PictureBox* source = Pic_show[t.source];
-    sizeBox(*copy, {twipsToPixels(t.width), twipsToPixels(t.height)});
+  // Each copy is the one before it turned a quarter more.
+  for (int angle : {90, 180, 270}) {
+    PictureBox* copy = Pic_show.load(turnedPictureBox(angle), this);
+    PictureBox* source = Pic_show[turnedPictureBox(angle - 90)];
+    const bool across = angle != 180;
+    sizeBox(*copy, {twipsToPixels(across ? ht : wt), twipsToPixels(across ? wt : ht)});
     copy->setPicture(QImage());  // unshared, so the turn writes in place
     TurnBmp(*source, *copy);
     // The turned drawing becomes the copy's picture in memory; the scratch file

@@ -16,6 +16,8 @@
 #include "shell/modmain.h"
 #include "shell/twips_layout.h"
 
+using jigsaw::DragShadowBox;
+using jigsaw::turnedPictureBox;
 using platform::PictureBox;
 
 namespace {
@@ -66,7 +68,7 @@ void Frm_EyesGame::Pic_show_MouseMove(int Index, int /*Button*/, int /*Shift*/, 
   const std::optional<QPoint> place = model_.move(Index, X, Y);
   if (!place) return;
   if (PictureBox* piece = Pic_show[Index]) piece->move(pixelPlace(*place));
-  if (PictureBox* shadow = Pic_show[0]) shadow->move(pixelPlace(*place + QPoint(50, 50)));
+  if (PictureBox* shadow = Pic_show[DragShadowBox]) shadow->move(pixelPlace(*place + QPoint(50, 50)));
   moveDragFrame(*place);
 }
 
@@ -81,7 +83,7 @@ void Frm_EyesGame::Pic_show_MouseUp(int Index, int Button, int /*Shift*/, float 
 
 void Frm_EyesGame::liftPiece(int index) {
   PictureBox* piece = Pic_show[index];
-  PictureBox* shadow = Pic_show[0];
+  PictureBox* shadow = Pic_show[DragShadowBox];
   if (!piece || !shadow) return;
   const QPoint place = placeOf(index);
   piece->raise();
@@ -113,7 +115,7 @@ void Frm_EyesGame::putDown(int index, QPoint place) {
   PictureBox* piece = Pic_show[index];
   if (!piece) return;
   piece->move(pixelPlace(place));
-  if (PictureBox* shadow = Pic_show[0]) {
+  if (PictureBox* shadow = Pic_show[DragShadowBox]) {
     shadow->setGeometry(QRect(pixelPlace(place + QPoint(50, 50)), piece->size()));
     shadow->show();
   }
@@ -138,14 +140,14 @@ void Frm_EyesGame::showJoin(const jigsaw::Join& join) {
   platform::trace("jigsaw join into=" + std::to_string(join.into) + " absorbed=" + std::to_string(join.absorbed) +
                   (join.result == jigsaw::Join::Completed ? " completed score=" + std::to_string(join.score) : ""));
   PictureBox* group = Pic_show[join.into];
-  PictureBox* shadow = Pic_show[0];
+  PictureBox* shadow = Pic_show[DragShadowBox];
   if (!group || !shadow) return;
   group->setWindowRegion(join.region);
   if (PictureBox* absorbed = Pic_show[join.absorbed]) absorbed->hide();
   shadow->hide();
   group->setGeometry(QRect(pixelPlace(join.place), join.size.expandedTo(QSize(1, 1))));
   group->cls();
-  if (const PictureBox* picture = Pic_show[join.picture])
+  if (const PictureBox* picture = Pic_show[turnedPictureBox(join.angle)])
     group->paintPicture(picture->image(), QRect(QPoint(), join.size), join.source);
   if (join.groupShadow) {
     shadow->setWindowRegion(join.region);

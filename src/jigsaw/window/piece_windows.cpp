@@ -6,6 +6,9 @@
 #include "platform/units.h"
 #include "shell/modmain.h"
 
+using jigsaw::DragShadowBox;
+using jigsaw::turnedPictureBox;
+using jigsaw::WholePictureBox;
 using platform::PictureBox;
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
@@ -37,7 +40,7 @@ int Frm_EyesGame::pieceIndexOf(const QObject* object) const {
 }
 
 void Frm_EyesGame::showBuiltPiece(const jigsaw::BuiltPiece& built, jigsaw::Outline outline) {
-  PictureBox* whole = Pic_show[990];
+  PictureBox* whole = Pic_show[WholePictureBox];
   QImage& picture = whole->surface().image();
   PictureBox* piece = loadPieceWindow(built.index);
   piece->resize(built.box.size().expandedTo(QSize(1, 1)));
@@ -48,7 +51,7 @@ void Frm_EyesGame::showBuiltPiece(const jigsaw::BuiltPiece& built, jigsaw::Outli
 }
 
 void Frm_EyesGame::MakePieces(std::string& desc) {
-  PictureBox* whole = Pic_show[990];
+  PictureBox* whole = Pic_show[WholePictureBox];
   if (!whole) return;
   // The outlines of an earlier cut go; the fitted picture stays.
   whole->cls();
@@ -57,7 +60,7 @@ void Frm_EyesGame::MakePieces(std::string& desc) {
 }
 
 void Frm_EyesGame::CutShapes() {
-  PictureBox* whole = Pic_show[990];
+  PictureBox* whole = Pic_show[WholePictureBox];
   if (!whole) return;
   whole->cls();
   const std::vector<jigsaw::BuiltPiece> built =
@@ -80,7 +83,7 @@ void Frm_EyesGame::CutShapes() {
 void Frm_EyesGame::SetNearList(int code) { model_.setNearLists(code); }
 
 void Frm_EyesGame::ScatterPieces() {
-  const PictureBox* whole = Pic_show[990];
+  const PictureBox* whole = Pic_show[WholePictureBox];
   if (!whole) return;
   const jigsaw::ScatterArea area{outerWidthTwips(), outerHeightTwips(), pixelsToTwips(whole->width()),
                                  pixelsToTwips(whole->height()), size() * platform::TwipsPerPixel};
@@ -100,12 +103,12 @@ void Frm_EyesGame::showTurn(const jigsaw::Turn& turn) {
   // Turned about its top-left corner, repainted from the picture of its new angle.
   P->resize(turn.source.size().expandedTo(QSize(1, 1)));
   P->cls();
-  if (const PictureBox* picture = Pic_show[turn.picture])
+  if (const PictureBox* picture = Pic_show[turnedPictureBox(turn.angle)])
     P->paintPicture(picture->image(), QRect(QPoint(), turn.source.size()), turn.source);
   P->setWindowRegion(turn.region);
 
   // The drag shadow takes the new shape, just below the piece.
-  if (PictureBox* shadow = Pic_show[0]) {
+  if (PictureBox* shadow = Pic_show[DragShadowBox]) {
     shadow->hide();
     shadow->setWindowRegion(turn.region);
     shadow->setGeometry(QRect(pixelPlace(placeOf(turn.piece) + QPoint(50, 50)), P->size()));

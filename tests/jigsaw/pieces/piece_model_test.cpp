@@ -77,8 +77,8 @@ TEST_F(PieceModelTest, ANewCutForgetsTheOldPiecesAndCountsStayBelowTheWholePictu
   model.newCut({100, 100});
   model.addLayout(desc);
   EXPECT_EQ(model.PieceNum, jigsaw::MaxPieceNum);
-  // Room for the board shadow after the last piece, and nothing at 990.
-  EXPECT_LT(model.PieceNum + 1, 990);
+  // Room for the board's shadow after the last piece, below the whole picture.
+  EXPECT_LT(jigsaw::boardShadowBox(model.PieceNum), jigsaw::WholePictureBox);
   model.newCut({100, 100});
   EXPECT_EQ(model.PieceNum, 0);
   EXPECT_EQ(model.Pieces.size(), 1u);
@@ -102,7 +102,7 @@ TEST_F(TurnTest, AQuarterTurnMovesHomeSwapsTheSizeAndTurnsThePoints) {
   EXPECT_EQ(record.Angle, 90);
   EXPECT_EQ(model.windows[1].size, QSize(30, 40));
   EXPECT_EQ(turn->piece, 1);
-  EXPECT_EQ(turn->picture, 991);  // the 90-degree copy, 300 x 400 pixels
+  EXPECT_EQ(turn->angle, 90);  // shown from the picture turned 90, 300 x 400 pixels
   EXPECT_EQ(turn->source, QRect(220, 100, 30, 40));
   EXPECT_EQ(turn->region, QRegion(0, 0, 30, 40));
   // (x, y) goes to (300 - y, x): the corners (100, 50) and (140, 80).

@@ -127,7 +127,7 @@ TEST_F(PlayTest, TheWorkedJoinSnapsTheDroppedPieceToTheAbsorber) {
   EXPECT_EQ(join.place, QPoint(3000, 1500));
   EXPECT_EQ(join.size, QSize(200, 100));
   EXPECT_EQ(join.source, QRect(0, 0, 200, 100));
-  EXPECT_EQ(join.picture, 990);
+  EXPECT_EQ(join.angle, 0);
   EXPECT_TRUE(join.groupShadow);
   EXPECT_EQ(QPoint(record(1).Left, record(1).Top), QPoint(0, 0));
   EXPECT_EQ(record(1).Name, "P1P2");
@@ -223,7 +223,7 @@ TEST_F(PlayTest, TheJoinThatLeavesOneWindowCompletesWithTheScore) {
   place(2, {3000, 3000});
   const Join turned = model.TestJoin(2, 10);
   EXPECT_EQ(turned.result, Join::Completed);
-  EXPECT_EQ(turned.picture, 991);
+  EXPECT_EQ(turned.angle, 90);
   EXPECT_EQ(turned.score, 15999 - 40 + 99 * 2);
 }
 

@@ -30,6 +30,7 @@
 #include "support/ui_helpers.h"
 #include "support/app_folder.h"
 
+using jigsaw::WholePictureBox;
 using platform::FormInstance;
 
 // The window's private form variables, as the tests look at them.
@@ -112,7 +113,7 @@ TEST_F(EyesGameTest, LauncherButtonOpensTheGameAndClosingBringsTheLauncherBack) 
   EXPECT_FALSE(login.isVisible());
   // The first activation comes from the event loop once the window is shown.
   EXPECT_TRUE(QTest::qWaitFor([&] { return game->Timer1->isActive(); }));
-  EXPECT_TRUE(game->Pic_show[990]->hasPicture());
+  EXPECT_TRUE(game->Pic_show[WholePictureBox]->hasPicture());
   game->close();
   EXPECT_TRUE(login.isVisible());
 }
@@ -135,7 +136,7 @@ TEST_F(EyesGameTest, LoadCoversTheScreenAppliesSettingsAndRegisters) {
 
 TEST_F(EyesGameTest, FirstActivationFitsARandomPictureAndStartsTheClock) {
   Frm_EyesGame& game = open();
-  platform::PictureBox* whole = game.Pic_show[990];
+  platform::PictureBox* whole = game.Pic_show[WholePictureBox];
   ASSERT_TRUE(whole && whole->hasPicture());
   const QSize outer = game.frameGeometry().size();
   EXPECT_EQ(outer, screenLessMargins());  // frame included, once the window is on screen
@@ -143,7 +144,7 @@ TEST_F(EyesGameTest, FirstActivationFitsARandomPictureAndStartsTheClock) {
   EXPECT_EQ(whole->size(), QSize(platform::twipsToPixels(fit.width), platform::twipsToPixels(fit.height)));
   EXPECT_EQ(whole->pos(), QPoint(6, 53));
   EXPECT_FALSE(whole->isVisible());
-  EXPECT_FALSE(game.Pic_show.contains(999));
+  EXPECT_FALSE(game.Pic_show.contains(jigsaw::SourcePictureBox));
   EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 0");
   EXPECT_TRUE(game.LblTime->isVisible());
   EXPECT_TRUE(game.Timer1->isActive());
@@ -431,7 +432,7 @@ TEST_F(EyesGameTest, BadTileFilesGiveTheDarkGreyAlone) {
 TEST_F(EyesGameTest, PatternCutShowsTheTargetOutlineAtTheRightEdge) {
   Frm_EyesGame& game = load();
   game.resize(800, 560);  // 12000 twips wide
-  platform::PictureBox* whole = game.Pic_show[990];
+  platform::PictureBox* whole = game.Pic_show[WholePictureBox];
   whole->resize(400, 300);  // 6000 x 4500 twips
   Peer::cutMode(game) = 0;
   Peer::pieceNum(game) = 1;
@@ -583,7 +584,7 @@ TEST_F(EyesGameTest, EveryDrawOfTheRandomSourceReachesItsBuiltInPicture) {
   std::vector<QColor> means;
   for (int k = 0; k < FrmLogin::PictureCount; ++k) means.push_back(meanColour(login.Image3(k)));
   const auto shownPicture = [&](const Frm_EyesGame& game) {
-    const QColor mean = meanColour(game.Pic_show[990]->picture());
+    const QColor mean = meanColour(game.Pic_show[WholePictureBox]->picture());
     int best = -1, bestDistance = 1 << 30;
     for (int k = 0; k < FrmLogin::PictureCount; ++k) {
       const QColor& m = means[static_cast<std::size_t>(k)];

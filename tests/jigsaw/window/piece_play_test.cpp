@@ -61,7 +61,7 @@ TEST_F(PiecePlayTest, APressLiftsThePieceMovesCarryItAndTheReleasePutsItDown) {
   // The last piece loaded lies on top of its pile.
   const int k = 16;
   PictureBox* piece = game->Pic_show[k];
-  PictureBox* shadow = game->Pic_show[0];
+  PictureBox* shadow = game->Pic_show[DragShadowBox];
   const std::optional<QPoint> at = reachablePoint(*game, k);
   ASSERT_TRUE(at);
   const QPoint start = placeOf(k);
@@ -112,7 +112,7 @@ TEST_F(PiecePlayTest, ADropBeyondTheWindowsEdgeIsPulledBackWithinReach) {
   const int W = game->Pic_show[k]->width() * 15;
   EXPECT_EQ(placeOf(k).x(), 200 - W);
   EXPECT_EQ(game->Pic_show[k]->x(), twipsToPixels(200 - W));
-  EXPECT_EQ(game->Pic_show[0]->pos(), pixels(placeOf(k) + QPoint(50, 50)));
+  EXPECT_EQ(game->Pic_show[DragShadowBox]->pos(), pixels(placeOf(k) + QPoint(50, 50)));
 }
 
 TEST_F(PiecePlayTest, ARightPressTurnsAQuarterWithItsSoundOnlyWithRotationOn) {
@@ -174,10 +174,10 @@ TEST_F(PiecePlayTest, APieceDroppedInPlaceJoinsItsNeighbourIntoOneWindowShowingT
                            .translated(-home(15));
   EXPECT_EQ(group->windowRegion(), both);
   EXPECT_EQ(group->size(), both.boundingRect().size());
-  const QImage& seamed = game->Pic_show[990]->image();
+  const QImage& seamed = game->Pic_show[WholePictureBox]->image();
   EXPECT_EQ(wrongPixels(*game, 15, seamed, seamed), 0);
   // The group's shadow 50 twips right and down, just below it.
-  PictureBox* shadow = game->Pic_show[0];
+  PictureBox* shadow = game->Pic_show[DragShadowBox];
   EXPECT_TRUE(shadow->isVisible());
   EXPECT_EQ(shadow->geometry(), QRect(pixels(placeOf(15) + QPoint(50, 50)), group->size()));
   EXPECT_EQ(shadow->windowRegion(), both);
@@ -218,8 +218,8 @@ TEST_F(PiecePlayTest, APauseDuringADragPutsThePieceDownAndTheMouseNoLongerCarrie
   EXPECT_FALSE(model().blnDrag);
   EXPECT_FALSE(game->Shape1.visible);
   EXPECT_EQ(placeOf(16), held);
-  EXPECT_TRUE(game->Pic_show[0]->isVisible());
-  EXPECT_EQ(game->Pic_show[0]->pos(), pixels(held + QPoint(50, 50)));
+  EXPECT_TRUE(game->Pic_show[DragShadowBox]->isVisible());
+  EXPECT_EQ(game->Pic_show[DragShadowBox]->pos(), pixels(held + QPoint(50, 50)));
   EXPECT_TRUE(game->Pic_show[16]->cursor() == game->Label1->cursor());
   // The release during the pause is ignored; after it, moves carry nothing.
   release(*game, *at + QPoint(30, 30));
@@ -254,7 +254,7 @@ TEST_F(PiecePlayTest, TheShapeCutShowsEachShapeAndTheBoardWithItsHolesInItsFrame
   game = &open(settingsFor(1601));
   Peer::startGame(*game, ShapeSettings);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  const PictureBox* whole = game->Pic_show[990];
+  const PictureBox* whole = game->Pic_show[WholePictureBox];
   const jigsaw::ShapeGrid grid = jigsaw::shapeGrid(whole->size(), {70, 50});
   const int board = model().PieceNum;
   ASSERT_EQ(board, grid.cols * grid.rows + 1);
@@ -315,8 +315,8 @@ TEST_F(PiecePlayTest, TheBoardTakesNoPressAndAbsorbsAShapeDroppedInItsHole) {
   EXPECT_FALSE(game->Pic_show[k]->isVisible());
   EXPECT_EQ(B->pos(), boardPos);
   EXPECT_EQ(B->windowRegion(), before | game->Pic_show[k]->windowRegion().translated(home(k)));
-  EXPECT_EQ(B->image(), game->Pic_show[990]->image());
-  EXPECT_FALSE(game->Pic_show[0]->isVisible());
+  EXPECT_EQ(B->image(), game->Pic_show[WholePictureBox]->image());
+  EXPECT_FALSE(game->Pic_show[DragShadowBox]->isVisible());
   EXPECT_EQ(record(*game, board).Name, "P" + std::to_string(k));
   EXPECT_EQ(sounds(Modmain::SoundTogether), 1);
 }
@@ -356,7 +356,7 @@ TEST_F(CompletionTest, TheLastJoinPlaysSuccessStopsTheClockAndShowsTheScore) {
     EXPECT_EQ(sounds(Modmain::SoundTogether), soundOn ? 1 : 0);
     EXPECT_EQ(sounds(Modmain::SoundSuccess), soundOn ? 1 : 0);
     // The finished picture stays, and no join follows.
-    EXPECT_EQ(game->Pic_show[1]->windowRegion(), QRegion(game->Pic_show[990]->rect()));
+    EXPECT_EQ(game->Pic_show[1]->windowRegion(), QRegion(game->Pic_show[WholePictureBox]->rect()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     game->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

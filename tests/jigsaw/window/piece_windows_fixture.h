@@ -18,6 +18,8 @@
 #include "support/recording_sound_backend.h"
 #include "support/scripted_random.h"
 
+using jigsaw::DragShadowBox;
+using jigsaw::WholePictureBox;
 using platform::FormInstance;
 using platform::PictureBox;
 
@@ -29,7 +31,7 @@ struct PieceWindowsPeer {
     g.StartGame();
   }
   static void makePieces(Frm_EyesGame& g, std::string desc) {
-    g.model_.newCut(g.Pic_show[990]->size());
+    g.model_.newCut(g.Pic_show[WholePictureBox]->size());
     g.MakePieces(desc);
   }
   static void rotatePiece(Frm_EyesGame& g, int angle, int piece) { g.RotatePiece(angle, piece); }
@@ -40,7 +42,7 @@ struct PieceWindowsPeer {
     startGame(g, settings);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (int k = 1; k <= g.PieceNum + 1; ++k) g.Pic_show.unload(k);
-    g.model_.newCut(g.Pic_show[990]->size());
+    g.model_.newCut(g.Pic_show[WholePictureBox]->size());
     g.MakePieces(desc);
     g.SetNearList(9999);
     for (int k = 1; k <= g.PieceNum; ++k) {

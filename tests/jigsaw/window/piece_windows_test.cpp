@@ -15,7 +15,7 @@ const int PieceCounts[] = {16, 16, 18, 20, 20, 20, 18, 18, 27, 18, 24, 36, 36, 4
 
 TEST_F(PieceWindowsTest, EveryPatternCodeCutsThePictureOnceIntoPiecesShowingTheirPart) {
   Frm_EyesGame& game = open(settingsFor(1601));
-  const PictureBox* whole = game.Pic_show[990];
+  const PictureBox* whole = game.Pic_show[WholePictureBox];
   const QSize size = whole->size();
   const QRect client = game.rect();
   int codeNumber = 0;
@@ -61,7 +61,7 @@ TEST_F(PieceWindowsTest, EveryPatternCodeCutsThePictureOnceIntoPiecesShowingThei
 
 TEST_F(PieceWindowsTest, SeamsOfANewCutReplaceTheOldOnesAndShowInThePreview) {
   Frm_EyesGame& game = open(settingsFor(1603));
-  PictureBox* whole = game.Pic_show[990];
+  PictureBox* whole = game.Pic_show[WholePictureBox];
   Peer::startGame(game, settingsFor(1609));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // The clean picture with the outline of every new piece ORed in, and nothing else.
@@ -86,11 +86,11 @@ TEST_F(PieceWindowsTest, BuiltPiecesStayHiddenWhereTheyWereLoaded) {
   for (int k = 1; k <= 16; ++k) game.Pic_show.unload(k);
   Peer::makePieces(game, "W200,H100,P2,VC5,0,0,100,0,100,100,0,100,0,0,VB2,100,0,200,100");
   ASSERT_EQ(game.model().PieceNum, 2);
-  const QSize whole = game.Pic_show[990]->size();
+  const QSize whole = game.Pic_show[WholePictureBox]->size();
   for (int k : {1, 2}) {
     const PictureBox* piece = game.Pic_show[k];
     EXPECT_FALSE(piece->isVisible());
-    EXPECT_EQ(piece->pos(), game.Pic_show[0]->pos());
+    EXPECT_EQ(piece->pos(), game.Pic_show[DragShadowBox]->pos());
     EXPECT_EQ(record(game, k).Angle, 0);
     const jigsaw::Piece& r = record(game, k);
     EXPECT_EQ(piece->windowRegion(), jigsaw::shapeRegion(r.Shape, r.Pts).translated(-r.Left, -r.Top));
@@ -107,12 +107,12 @@ class RotateTest : public PieceWindowsTest {
     PieceWindowsTest::SetUp();
     game = &open(settingsFor(1601, true));
     ASSERT_EQ(game->model().PieceNum, 16);
-    ASSERT_TRUE(game->Pic_show[991]);
+    ASSERT_TRUE(game->Pic_show[jigsaw::turnedPictureBox(90)]);
   }
 
   // A piece window shows the picture of its angle under its region.
   void expectShowsItsPicture(int k) {
-    const QImage& picture = game->Pic_show[990 + record(*game, k).Angle / 90]->image();
+    const QImage& picture = game->Pic_show[jigsaw::turnedPictureBox(record(*game, k).Angle)]->image();
     EXPECT_EQ(wrongPixels(*game, k, picture, picture), 0) << k;
     EXPECT_EQ(game->Pic_show[k]->windowRegion().boundingRect(), QRect(QPoint(), game->Pic_show[k]->size()));
   }
@@ -139,7 +139,7 @@ TEST_F(RotateTest, QuarterTurnsOfAPieceKeepItsCornerAndShowTheTurnedPicture) {
     EXPECT_EQ(piece->size(), turn % 2 ? size.transposed() : size);
     expectShowsItsPicture(6);
     // The drag shadow takes the shape, hidden, 50 twips right and down, just below.
-    const PictureBox* shadow = game->Pic_show[0];
+    const PictureBox* shadow = game->Pic_show[DragShadowBox];
     EXPECT_FALSE(shadow->isVisible());
     EXPECT_EQ(shadow->windowRegion(), piece->windowRegion());
     EXPECT_EQ(shadow->geometry(), QRect(corner + QPoint(3, 3), piece->size()));
@@ -170,7 +170,7 @@ TEST_F(RotateTest, AGroupTurnsAsOneWindow) {
   PictureBox* window = game->Pic_show[1];
   window->resize(group.boundingRect().size());
   window->setWindowRegion(group);
-  window->paintPicture(game->Pic_show[990]->image(), QRect(QPoint(), window->size()), group.boundingRect());
+  window->paintPicture(game->Pic_show[WholePictureBox]->image(), QRect(QPoint(), window->size()), group.boundingRect());
   game->Pic_show[2]->hide();
   game->Pic_show[5]->hide();
   const jigsaw::Piece two = model.Pieces[2];
@@ -185,7 +185,7 @@ TEST_F(RotateTest, AGroupTurnsAsOneWindow) {
       members |= jigsaw::shapeRegion(member.Shape, member.Pts);
     }
     EXPECT_EQ(members.translated(-record(*game, 1).Left, -record(*game, 1).Top), window->windowRegion());
-    EXPECT_EQ(game->Pic_show[0]->windowRegion(), window->windowRegion());
+    EXPECT_EQ(game->Pic_show[DragShadowBox]->windowRegion(), window->windowRegion());
     EXPECT_EQ(model.Pieces[2].Angle, 0);
     EXPECT_EQ(QPoint(model.Pieces[2].Left, model.Pieces[2].Top), QPoint(two.Left, two.Top));
   }

@@ -73,7 +73,7 @@ TEST_F(PlayedGameTest, APatternCutWithRotationIsTurnedHomeAndFinished) {
   ASSERT_EQ(game.model().CutMode, 0);
   ASSERT_EQ(game.model().PieceNum, 16);
   for (int k = 1; k <= 16; ++k) ASSERT_EQ(game.model().Pieces[static_cast<std::size_t>(k)].Angle, 90);
-  const platform::PictureBox* whole = game.Pic_show[990];
+  const platform::PictureBox* whole = game.Pic_show[WholePictureBox];
   // The target area: 1600 twips from the right edge, 500 from the top.
   const QPoint origin(platform::twipsToPixels(game.geometryTwips().width() - 1600 - whole->width() * 15),
                       platform::twipsToPixels(500));
@@ -98,8 +98,8 @@ TEST_F(PlayedGameTest, AShapeCutIsFinishedIntoTheBoardWithAndWithoutRotation) {
     playToTheEnd(game, boardPlace, 15999, rotate);
     EXPECT_TRUE(game.Pic_show[board]->isVisible());
     EXPECT_EQ(game.Pic_show[board]->pos(), boardPlace);
-    EXPECT_EQ(game.Pic_show[board]->windowRegion(), QRegion(game.Pic_show[990]->rect()));
-    EXPECT_EQ(game.Pic_show[board]->image(), game.Pic_show[990]->image());
+    EXPECT_EQ(game.Pic_show[board]->windowRegion(), QRegion(game.Pic_show[WholePictureBox]->rect()));
+    EXPECT_EQ(game.Pic_show[board]->image(), game.Pic_show[WholePictureBox]->image());
     game.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     sound.clear();
