@@ -76,9 +76,8 @@ void Frm_EyesGame::decorateBoard() {
   Pic_show.unload(boardShadowBox(PieceNum));
   PictureBox* shadow = loadPieceWindow(boardShadowBox(PieceNum));
   shadow->setBackColor(Qt::black);
-  hRgn = board->windowRegion();
   shadow->setGeometry(twipsToPixels(L + 30), twipsToPixels(T + 30), board->width(), board->height());
-  shadow->setWindowRegion(hRgn);
+  shadow->setWindowRegion(board->windowRegion());
   // The shadow under the board, every other piece above it.
   board->lower();
   shadow->lower();

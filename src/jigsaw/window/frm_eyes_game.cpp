@@ -25,14 +25,16 @@ using platform::LoadResString;
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
 
-Frm_EyesGame::Frm_EyesGame() {
+Frm_EyesGame::Frm_EyesGame()
+    : pieceCursor(
+          platform::pictureCursor(platform::pieceCursorPath(), platform::PieceCursorHotspot, Qt::OpenHandCursor)),
+      dragCursor(
+          platform::pictureCursor(platform::dragCursorPath(), platform::DragCursorHotspot, Qt::ClosedHandCursor)) {
   setWindowIcon(QIcon(platform::jigsawIconPath()));
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   surface_.setBackColor(platform::colorFromNumber(0xC0C0C0));
 
-  const QCursor pieceCursor =
-      platform::pictureCursor(platform::pieceCursorPath(), platform::PieceCursorHotspot, Qt::OpenHandCursor);
   for (int index : {DragShadowBox, WholePictureBox}) {
     auto* box = new platform::PictureBox(this);
     box->setBackColor(platform::colorFromNumber(0x404040));
@@ -52,13 +54,6 @@ Frm_EyesGame::Frm_EyesGame() {
   Lblpause = shell::makeGameLabel(this, QStringLiteral("P A U S E !"), {2175, 45}, {}, 24, Qt::red, true);
   LblTimeEnd = shell::makeGameLabel(this, QStringLiteral("T I M E   E N D"), {4785, 45}, {}, 24, Qt::red, true);
   pbr1 = shell::makeProgressBar(this, {2220, 195, 495, 240});
-  Label1 = new QLabel(this);
-  Label1->setCursor(pieceCursor);
-  Label1->hide();
-  Label2 = new QLabel(this);
-  Label2->setCursor(
-      platform::pictureCursor(platform::dragCursorPath(), platform::DragCursorHotspot, Qt::ClosedHandCursor));
-  Label2->hide();
 
   using shell::MenuCommand;
   menu_ = std::make_unique<shell::GameMenu>(

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPoint>
 #include <QRect>
-#include <QRegion>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -119,8 +118,9 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   QLabel* Lblpause = nullptr;
   QLabel* LblTimeEnd = nullptr;
   QLabel* pbr1 = nullptr;
-  QLabel* Label1 = nullptr;  // holds the open-hand piece cursor
-  QLabel* Label2 = nullptr;  // holds the grasping drag cursor
+  // Over a piece window: the open hand, and the grasping hand while it is carried.
+  const QCursor pieceCursor;
+  const QCursor dragCursor;
   ImageControl Imgbak;
   LineControl Line1[4];
   ShapeControl Shape1;
@@ -220,8 +220,6 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   bool& blnDrag = model_.blnDrag;
   int& GrabX = model_.GrabX;
   int& GrabY = model_.GrabY;
-  QRegion hRgn;
-  QRegion hRgn2;
   bool& blnIdle = model_.blnIdle;
   QString SetStr;
   bool blnActivated = false;

@@ -44,7 +44,7 @@ bool Frm_EyesGame::eventFilter(QObject* watched, QEvent* e) {
   // Twips inside the piece window.
   const QPointF at = mouse->position() * platform::TwipsPerPixel;
   const auto X = static_cast<float>(at.x()), Y = static_cast<float>(at.y());
-  const int Shift = static_cast<int>(mouse->modifiers() >> 25);
+  const int Shift = 0;  // no handler reads the modifier keys
   // A second press soon after the first is still a press: a quick second turn turns.
   if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
     Pic_show_MouseDown(index, buttonNumber(mouse->button()), Shift, X, Y);
@@ -77,7 +77,7 @@ void Frm_EyesGame::Pic_show_MouseUp(int Index, int Button, int /*Shift*/, float 
   if (!release.accepted) return;
   if (release.drop) putDown(Index, *release.drop);
   if (!release.joinTested) return;
-  if (PictureBox* piece = Pic_show[Index]) piece->setCursor(Label1->cursor());
+  if (PictureBox* piece = Pic_show[Index]) piece->setCursor(pieceCursor);
   showJoin(release.join);
 }
 
@@ -98,7 +98,7 @@ void Frm_EyesGame::liftPiece(int index) {
   Shape1.bounds = QRect(place, piece->size() * platform::TwipsPerPixel);
   Shape1.visible = true;
   update(dragFrameArea());
-  piece->setCursor(Label2->cursor());
+  piece->setCursor(dragCursor);
 }
 
 void Frm_EyesGame::moveDragFrame(QPoint place) {
@@ -132,7 +132,7 @@ void Frm_EyesGame::dropHeldPiece() {
   hideDragFrame();
   if (!held) return;
   putDown(held->piece, held->place);
-  if (PictureBox* piece = Pic_show[held->piece]) piece->setCursor(Label1->cursor());
+  if (PictureBox* piece = Pic_show[held->piece]) piece->setCursor(pieceCursor);
 }
 
 void Frm_EyesGame::showJoin(const jigsaw::Join& join) {

@@ -82,7 +82,7 @@ TEST_F(PiecePlayTest, APressLiftsThePieceMovesCarryItAndTheReleasePutsItDown) {
   EXPECT_TRUE(game->Shape1.visible);
   EXPECT_EQ(game->Shape1.bounds, QRect(start, piece->size() * 15));
   EXPECT_EQ(game->Shape1.borderColor, platform::colorFromNumber(0xC0C0C0));
-  EXPECT_TRUE(piece->cursor() == game->Label2->cursor());
+  EXPECT_TRUE(piece->cursor() == game->dragCursor);
 
   moveTo(*game, *at + QPoint(40, 20));
   const QPoint moved = start + QPoint(600, 300);
@@ -98,7 +98,7 @@ TEST_F(PiecePlayTest, APressLiftsThePieceMovesCarryItAndTheReleasePutsItDown) {
   EXPECT_FALSE(game->Shape1.visible);
   EXPECT_TRUE(shadow->isVisible());
   EXPECT_EQ(shadow->geometry(), QRect(pixels(moved + QPoint(50, 50)), piece->size()));
-  EXPECT_TRUE(piece->cursor() == game->Label1->cursor());
+  EXPECT_TRUE(piece->cursor() == game->pieceCursor);
   EXPECT_EQ(model().JoinCount, 1);
 }
 
@@ -199,7 +199,7 @@ TEST_F(PiecePlayTest, ReleasingTheOtherButtonDuringADragKeepsThePieceInTheHand) 
   EXPECT_EQ(model().JoinCount, 1);
   EXPECT_TRUE(model().blnDrag);
   EXPECT_TRUE(game->Shape1.visible);
-  EXPECT_TRUE(game->Pic_show[16]->cursor() == game->Label2->cursor());
+  EXPECT_TRUE(game->Pic_show[16]->cursor() == game->dragCursor);
   release(*game, to);
   EXPECT_EQ(model().JoinCount, 2);
   EXPECT_FALSE(game->Shape1.visible);
@@ -220,7 +220,7 @@ TEST_F(PiecePlayTest, APauseDuringADragPutsThePieceDownAndTheMouseNoLongerCarrie
   EXPECT_EQ(placeOf(16), held);
   EXPECT_TRUE(game->Pic_show[DragShadowBox]->isVisible());
   EXPECT_EQ(game->Pic_show[DragShadowBox]->pos(), pixels(held + QPoint(50, 50)));
-  EXPECT_TRUE(game->Pic_show[16]->cursor() == game->Label1->cursor());
+  EXPECT_TRUE(game->Pic_show[16]->cursor() == game->pieceCursor);
   // The release during the pause is ignored; after it, moves carry nothing.
   release(*game, *at + QPoint(30, 30));
   key(*game, Qt::Key_F3);
