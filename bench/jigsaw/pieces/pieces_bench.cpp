@@ -37,7 +37,7 @@ struct PieceWindowsPeer {
   // Starts a game on the current picture with the settings line of the largest cut.
   static void startGame(Frm_EyesGame& g, const char* settings = Settings) {
     g.SetStr = QString::fromLatin1(settings);
-    g.blnIdle = true;  // no question between rounds
+    g.model_.giveUp();  // no question between rounds
     g.StartGame();
   }
   // The whole picture at 600 x 450 pixels, the largest that a grid of cells fills.
@@ -239,7 +239,7 @@ void BM_ModelLayout(benchmark::State& state) {
   jigsaw::cutByCode(6409, desc, platform::sharedRandom());
   jigsaw::PieceModel model(platform::sharedRandom());
   for (auto _ : state) {
-    model.newCut({533, 400});
+    model.startGame({533, 400}, 0, false);
     benchmark::DoNotOptimize(model.addLayout(desc));
   }
 }
@@ -249,7 +249,7 @@ void BM_ModelTurnGroup(benchmark::State& state) {
   std::string desc = "6409";
   jigsaw::cutByCode(6409, desc, platform::sharedRandom());
   jigsaw::PieceModel model(platform::sharedRandom());
-  model.newCut({533, 400});
+  model.startGame({533, 400}, 0, false);
   model.addLayout(desc);
   QRegion group;
   for (int m = 1; m <= 30; ++m) {

@@ -23,7 +23,7 @@ using jigsaw::WholePictureBox;
 
 struct EyesGamePeer {
   static void newGame(Frm_EyesGame& g) {
-    g.blnIdle = true;  // no question between rounds
+    g.model_.giveUp();  // no question between rounds
     g.NewGame();
   }
 };

@@ -14,13 +14,18 @@ namespace jigsaw {
 
 PieceModel::PieceModel(platform::RandomSource& random) : random_(random) {}
 
-void PieceModel::newCut(QSize picture) {
+void PieceModel::startGame(QSize picture, int cutMode, bool rotate) {
   picture_ = picture;
   PieceNum = 0;
   Pieces.assign(1, Piece{});
   windows.assign(1, PieceWindow{});
+  // A piece held while the new game starts belongs to the old one.
   blnDrag = false;
   lifted_ = 0;
+  CutMode = cutMode;
+  blnRotate = rotate;
+  JoinCount = 1;
+  play_.start();
 }
 
 std::vector<BuiltPiece> PieceModel::addLayout(std::string_view desc) {

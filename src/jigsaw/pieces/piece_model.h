@@ -1,6 +1,7 @@
 #pragma once
 // The jigsaw's game without a window: the piece records, the number of piece
-// windows, the join count and the play flags, and the rules that change them. The
+// windows, the join count, where the game stands and its clock, and the rules
+// that change them. The
 // game window keeps one model and shows the piece windows as views of it: a rule
 // goes in, an answer for the view comes out.
 #include <QPoint>
@@ -15,6 +16,7 @@
 #include "jigsaw/pieces/picture_boxes.h"
 #include "jigsaw/pieces/scatter.h"
 #include "platform/random.h"
+#include "shell/play_state.h"
 
 namespace jigsaw {
 
@@ -105,6 +107,13 @@ struct HeldDrop {
   QPoint place;
 };
 
+// What a second of the clock did. timeUp: it showed 9999, the time is up and the
+// clock stopped; a lifted window was put down (`dropped`).
+struct Tick {
+  bool timeUp = false;
+  std::optional<HeldDrop> dropped;
+};
+
 class PieceModel {
  public:
   // The scatter and the shape cut draw from `random`, which outlives the model.
@@ -115,9 +124,6 @@ class PieceModel {
   int PieceNum = 0;
   int JoinCount = 0;
   int CutMode = 0;  // 1 shape cut (its last piece is the board), else pattern cut
-  bool blnIdle = true;
-  bool blnPause = false;
-  bool blnTimeUp = false;
   bool blnRotate = false;
   bool blnDrag = false;
   int GrabX = 0;
@@ -126,9 +132,32 @@ class PieceModel {
   // The piece windows as the rules see them, by the records' indexes.
   std::vector<PieceWindow> windows{1};
 
-  // A new cut of a whole picture of this size (pixels, unturned): no pieces.
-  void newCut(QSize picture);
+  // Where the game stands and its clock; the form's flags read from it.
+  const shell::PlayState& play() const { return play_; }
+  bool blnIdle() const { return play_.idle(); }
+  bool blnPause() const { return play_.paused(); }
+  bool blnTimeUp() const { return play_.timeUp(); }
+
+  // A new game on a whole picture of this size (pixels, unturned), cut as
+  // cutMode says, turned pieces with rotate: no pieces yet, one window for the
+  // first join to count, and the clock at 0 and running.
+  void startGame(QSize picture, int cutMode, bool rotate);
   QSize picture() const { return picture_; }
+
+  // The clock stops; the game goes on.
+  void stopClock() { play_.stopClock(); }
+
+  // The running game is given up for a new one: no game runs, the clock stops.
+  void giveUp() { play_.stop(); }
+
+  // Pause on or off. Pausing puts a lifted window down where it lies, kept inside
+  // the game window (`frame`, twips), without a join; the resume starts the clock
+  // only in a running game whose time is not up.
+  std::optional<HeldDrop> togglePause(QSize frame);
+
+  // One second. On the second that shows 9999 the time is up: the clock stops
+  // and a lifted window is put down as by a pause.
+  Tick tick(QSize frame);
 
   // Pieces PieceNum + 1 onward from the complete shape records of a layout
   // descriptor scaled to the picture, each record filled (home, angle 0, points,
@@ -163,16 +192,13 @@ class PieceModel {
   // a release of another button while a window is lifted.
   Press press(int index, int button, double X, double Y);
   std::optional<QPoint> move(int index, double X, double Y);
-  Release release(int index, int button, double X, double Y, QSize frame, int seconds);
-
-  // Puts a lifted window down where it lies, kept inside; no join.
-  std::optional<HeldDrop> dropHeld(QSize frame);
+  Release release(int index, int button, double X, double Y, QSize frame);
 
   // The join test for released window `piece`: the first candidate whose home
   // offset agrees with the piece's within 10 pixels on both axes at the same angle
-  // absorbs it (the board always absorbs), and the game completes when one window
-  // is left. `seconds` is the clock's count, for the score.
-  Join TestJoin(int piece, int seconds);
+  // absorbs it (the board always absorbs). When one window is left the running
+  // game is over: no game runs, the clock stops and its seconds make the score.
+  Join TestJoin(int piece);
 
   // Window `piece` now stands at `place` (twips): the board put in its frame.
   void placeWindow(int piece, QPoint place);
@@ -183,13 +209,18 @@ class PieceModel {
   // Records and windows for every index up to PieceNum, whoever set it.
   void fitToPieceNum();
   BuiltPiece addPiece(std::string shape, std::vector<QPoint> pts);
+  // Puts a lifted window down where it lies, kept inside; no join.
+  std::optional<HeldDrop> dropHeld(QSize frame);
   bool accepts(int index) const;
   bool fits(int k, int piece) const;
   Join merge(int into, int absorbed);
 
+  friend struct PieceModelPeer;  // tests
+
   platform::RandomSource& random_;
   QSize picture_;
   int lifted_ = 0;  // the window a left press lifted
+  shell::PlayState play_;
 };
 
 }  // namespace jigsaw

@@ -9,7 +9,9 @@
 
 namespace jigsaw {
 
-bool PieceModel::accepts(int index) const { return index >= 1 && index <= PieceNum && !blnPause && !blnTimeUp; }
+bool PieceModel::accepts(int index) const {
+  return index >= 1 && index <= PieceNum && !play_.paused() && !play_.timeUp();
+}
 
 Press PieceModel::press(int index, int button, double X, double Y) {
   Press press;
@@ -35,7 +37,7 @@ std::optional<QPoint> PieceModel::move(int index, double X, double Y) {
   return place;
 }
 
-Release PieceModel::release(int index, int button, double X, double Y, QSize frame, int seconds) {
+Release PieceModel::release(int index, int button, double X, double Y, QSize frame) {
   Release release;
   if (!accepts(index)) return release;
   fitToPieceNum();
@@ -53,7 +55,7 @@ Release PieceModel::release(int index, int button, double X, double Y, QSize fra
     return release;
   }
   release.joinTested = true;
-  release.join = TestJoin(index, seconds);
+  release.join = TestJoin(index);
   return release;
 }
 
@@ -69,6 +71,20 @@ std::optional<HeldDrop> PieceModel::dropHeld(QSize frame) {
   return HeldDrop{piece, window.place};
 }
 
+std::optional<HeldDrop> PieceModel::togglePause(QSize frame) {
+  std::optional<HeldDrop> held;
+  if (!play_.paused()) held = dropHeld(frame);
+  play_.togglePause();
+  return held;
+}
+
+Tick PieceModel::tick(QSize frame) {
+  Tick tick;
+  tick.timeUp = play_.tick();
+  if (tick.timeUp) tick.dropped = dropHeld(frame);
+  return tick;
+}
+
 bool PieceModel::fits(int k, int piece) const {
   if (k == piece || k < 1 || k > PieceNum) return false;
   const Piece& K = Pieces[static_cast<std::size_t>(k)];
@@ -79,7 +95,7 @@ bool PieceModel::fits(int k, int piece) const {
          homeOffsetsFit(wk.place, {K.Left, K.Top}, wp.place, {P.Left, P.Top});
 }
 
-Join PieceModel::TestJoin(int piece, int seconds) {
+Join PieceModel::TestJoin(int piece) {
   fitToPieceNum();
   if (piece < 1 || piece > PieceNum || !windows[static_cast<std::size_t>(piece)].Visible) return {};
   const bool allPieces = !Pieces[0].Near.empty();
@@ -88,11 +104,11 @@ Join PieceModel::TestJoin(int piece, int seconds) {
     if (!fits(k, piece)) continue;
     // The board never leaves its frame: it absorbs whatever it meets.
     Join join = isBoard(piece) ? merge(piece, k) : merge(k, piece);
-    if (!blnIdle && JoinCount == PieceNum) {
-      blnIdle = true;
+    if (!play_.idle() && JoinCount == PieceNum) {
+      play_.finish();
       join.result = Join::Completed;
-      join.seconds = seconds;
-      join.score = gameScore(CutMode, seconds, PieceNum, blnRotate);
+      join.seconds = play_.seconds();
+      join.score = gameScore(CutMode, join.seconds, PieceNum, blnRotate);
     }
     return join;
   }

@@ -109,10 +109,8 @@ void Frm_EyesGame::Form_Load() {
   Setset();
   SetCaptions();
   PieceNum = 0;
-  blnIdle = true;
   blnDrag = false;
   blnActivated = false;
-  blnPause = false;
 
   mmLogin = playStartJingle();
   menu_->setSoundCaption(shell::soundCaptionFor(SetStr));

@@ -109,7 +109,7 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   const jigsaw::PieceModel& model() const { return model_; }
 
   // While true the piece mouse handlers do nothing.
-  bool& blnPause = model_.blnPause;
+  bool blnPause() const { return model_.blnPause(); }
 
   // Controls.
   platform::ControlArray<platform::PictureBox> Pic_show;
@@ -193,11 +193,11 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   QRect dragFrameArea() const;
   void hideDragFrame();
   void putDown(int index, QPoint place);
-  void dropHeldPiece();  // a pause or the time-up puts a lifted piece down
+  void showHeldDrop(const std::optional<jigsaw::HeldDrop>& held);  // a pause or the time-up put it down
   void showJoin(const jigsaw::Join& join);  // the window's half of TestJoin
+  void showPlayState();  // the clock, the pause and time-up labels and Timer1 as the model has them
   void traceGame() const;
   bool soundOn() const;
-  int clockSeconds() const;
   QSize outerSizeTwips() const;
 
   // Background and decoration.
@@ -216,15 +216,12 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   // Form variables; those of the game itself are names for the model's fields.
   std::vector<jigsaw::Piece>& Pieces = model_.Pieces;
   int& PieceNum = model_.PieceNum;
-  int& JoinCount = model_.JoinCount;
   bool& blnDrag = model_.blnDrag;
   int& GrabX = model_.GrabX;
   int& GrabY = model_.GrabY;
-  bool& blnIdle = model_.blnIdle;
   QString SetStr;
   bool blnActivated = false;
   bool& blnRotate = model_.blnRotate;
-  bool& blnTimeUp = model_.blnTimeUp;
   std::unique_ptr<Mmedia> mmLogin;
   int& CutMode = model_.CutMode;
 

@@ -47,8 +47,9 @@ void Frm_EyesGame::PickRandomPicture() {
 }
 
 void Frm_EyesGame::NewGame() {
-  if (!blnIdle && !shell::askNewGame(this)) return;
-  Timer1->stop();
+  if (!model_.blnIdle() && !shell::askNewGame(this)) return;
+  model_.stopClock();
+  showPlayState();
   for (LineControl& line : Line1) line.visible = false;
   update();
 
@@ -75,14 +76,12 @@ void Frm_EyesGame::NewGame() {
   unsetCursor();
   whole->show();
 
-  blnIdle = true;
+  model_.giveUp();
   StartGame();
 }
 
 void Frm_EyesGame::StartGame() {
-  if (!blnIdle && !shell::askNewGame(this)) return;
-  blnPause = false;
-  Lblpause->hide();
+  if (!model_.blnIdle() && !shell::askNewGame(this)) return;
   PictureBox* whole = Pic_show[WholePictureBox];
   if (!whole->hasPicture()) {
     NewGame();
@@ -95,23 +94,18 @@ void Frm_EyesGame::StartGame() {
   setUpdatesEnabled(false);
   Pic_show[DragShadowBox]->hide();
   Imgbak.visible = false;
-  // A piece held while the new game starts belongs to the old one.
-  blnDrag = false;
   Shape1.visible = false;
   // Released without a close, so a jingle still playing plays to its end.
   mmLogin.reset();
-  blnIdle = false;
 
   for (int index = 1; index <= boardShadowBox(PieceNum); ++index) Pic_show.unload(index);
-  model_.newCut(whole->size());
+  model_.startGame(whole->size(), Modmain::keyValue(SetStr, 'M'), Modmain::keyValue(SetStr, 'R') != 0);
 
-  CutMode = Modmain::keyValue(SetStr, 'M');
   if (CutMode == 1)
     CutShapes();
   else
     CutPic();
 
-  blnRotate = Modmain::keyValue(SetStr, 'R') != 0;
   if (blnRotate) MakeTurnPics();
   ScatterPieces();
 
@@ -120,18 +114,12 @@ void Frm_EyesGame::StartGame() {
   Pic_show[DragShadowBox]->hide();
   whole->hide();
 
-  LblTime->setText(QString::fromStdString(shell::clockText(0)));
-  // The clock text is wider than the label's design size: show all of it.
-  LblTime->adjustSize();
   DrawBackground();
-  JoinCount = 1;
 
   Pic_show[DragShadowBox]->hide();
+  showPlayState();
   LblTime->show();
-  Timer1->start();
   refreshPreview();
-  blnTimeUp = false;
-  LblTimeEnd->hide();
   setUpdatesEnabled(true);
   unsetCursor();
   traceGame();
@@ -187,18 +175,35 @@ void Frm_EyesGame::TurnBmp(PictureBox& src, PictureBox& dest) {
 }
 
 void Frm_EyesGame::Timer1_Timer() {
-  if (!shell::tickClock(LblTime, LblTimeEnd, Timer1)) return;
-  blnTimeUp = true;
+  const jigsaw::Tick tick = model_.tick(outerSizeTwips());
+  if (tick.timeUp) {
+    LblTimeEnd->setText(QStringLiteral("T I M E   E N D !"));
+    LblTimeEnd->adjustSize();
+  }
+  showPlayState();
+  if (!tick.timeUp) return;
   // A piece held as the time runs out is put down, its drag frame with it.
-  dropHeldPiece();
+  showHeldDrop(tick.dropped);
   shell::showTimeUpMessage(this);
 }
 
 void Frm_EyesGame::mnu_pause_Click() {
   // A piece held when the game pauses is put down where it is, without a join.
-  if (!blnPause) dropHeldPiece();
-  // A finished or timed-out game keeps its clock standing.
-  shell::togglePause(blnPause, Lblpause, Timer1, !blnIdle && !blnTimeUp);
+  showHeldDrop(model_.togglePause(outerSizeTwips()));
+  showPlayState();
+}
+
+void Frm_EyesGame::showPlayState() {
+  const shell::PlayState& play = model_.play();
+  LblTime->setText(QString::fromStdString(shell::clockText(play.seconds())));
+  // The clock text is wider than the label's design size: show all of it.
+  LblTime->adjustSize();
+  Lblpause->setVisible(play.paused());
+  LblTimeEnd->setVisible(play.timeUp());
+  if (!play.clockRunning())
+    Timer1->stop();
+  else if (!Timer1->isActive())
+    Timer1->start();
 }
 
 // What the project's measuring and real-display tools need to know of a new game:

@@ -73,7 +73,7 @@ void Frm_EyesGame::Pic_show_MouseMove(int Index, int /*Button*/, int /*Shift*/, 
 }
 
 void Frm_EyesGame::Pic_show_MouseUp(int Index, int Button, int /*Shift*/, float X, float Y) {
-  const jigsaw::Release release = model_.release(Index, Button, X, Y, outerSizeTwips(), clockSeconds());
+  const jigsaw::Release release = model_.release(Index, Button, X, Y, outerSizeTwips());
   if (!release.accepted) return;
   if (release.drop) putDown(Index, *release.drop);
   if (!release.joinTested) return;
@@ -127,8 +127,7 @@ void Frm_EyesGame::hideDragFrame() {
   update(dragFrameArea());
 }
 
-void Frm_EyesGame::dropHeldPiece() {
-  const std::optional<jigsaw::HeldDrop> held = model_.dropHeld(outerSizeTwips());
+void Frm_EyesGame::showHeldDrop(const std::optional<jigsaw::HeldDrop>& held) {
   hideDragFrame();
   if (!held) return;
   putDown(held->piece, held->place);
@@ -166,14 +165,12 @@ void Frm_EyesGame::showJoin(const jigsaw::Join& join) {
     playRandomSound(Modmain::SoundSuccess, 6);
     if (mmLogin) mmLogin->mmClose();
   }
-  Timer1->stop();
+  showPlayState();
   if (join.score == 0) return;
   const std::string text = jigsaw::scoreText(platform::LoadResString(107).toStdString(), join.seconds, join.score);
   platform::MsgBox(this, QString::fromStdString(text), platform::msgbox::Information, platform::LoadResString(108));
 }
 
 bool Frm_EyesGame::soundOn() const { return Modmain::keyValue(SetStr, 'S') != 0; }
-
-int Frm_EyesGame::clockSeconds() const { return jigsaw::clockSeconds(LblTime->text().toStdString()); }
 
 QSize Frm_EyesGame::outerSizeTwips() const { return geometryTwips().size(); }

@@ -107,7 +107,7 @@ TEST(NeighbourLists, EveryPatternCodeGetsItsTableOrTheAllPiecesList) {
   for (int code : allCodes()) {
     std::string desc = std::to_string(code);
     ASSERT_TRUE(jigsaw::cutByCode(code, desc, random));
-    model.newCut({400, 300});
+    model.startGame({400, 300}, 0, false);
     model.addLayout(desc);
     // What an earlier game left: a table replaces it, the all-pieces list ignores it.
     for (auto& piece : model.Pieces) piece.Near = "P999_";
@@ -132,7 +132,7 @@ TEST(NeighbourLists, EveryPatternCodeGetsItsTableOrTheAllPiecesList) {
 TEST(NeighbourLists, TheShapeCutsValueGivesEveryPieceTheBoardIncluded) {
   platform::ScriptedRandom random{{0.5}};
   jigsaw::PieceModel model(random);
-  model.newCut({100, 100});
+  model.startGame({100, 100}, 0, false);
   std::string desc = "W100,H100,P36,";
   for (int k = 0; k < 36; ++k) desc += "VA2,0,0,1,1,";
   model.addLayout(desc);

@@ -44,7 +44,7 @@ class PieceModelTest : public ::testing::Test {
 TEST_F(PieceModelTest, RecordsFromALayoutTileTheFourByFourGridOn530Pixels) {
   std::string desc;
   CutSquares16(desc, random);
-  model.newCut({530, 530});
+  model.startGame({530, 530}, 0, false);
   const auto built = model.addLayout(desc);
   ASSERT_EQ(built.size(), 16u);
   EXPECT_EQ(model.PieceNum, 16);
@@ -74,12 +74,12 @@ TEST_F(PieceModelTest, RecordsFromALayoutTileTheFourByFourGridOn530Pixels) {
 TEST_F(PieceModelTest, ANewCutForgetsTheOldPiecesAndCountsStayBelowTheWholePicturesIndex) {
   std::string desc = "W10,H10,P2000,";
   for (int k = 0; k < 2000; ++k) desc += "VA2,0,0,1,1,";
-  model.newCut({100, 100});
+  model.startGame({100, 100}, 0, false);
   model.addLayout(desc);
   EXPECT_EQ(model.PieceNum, jigsaw::MaxPieceNum);
   // Room for the board's shadow after the last piece, below the whole picture.
   EXPECT_LT(jigsaw::boardShadowBox(model.PieceNum), jigsaw::WholePictureBox);
-  model.newCut({100, 100});
+  model.startGame({100, 100}, 0, false);
   EXPECT_EQ(model.PieceNum, 0);
   EXPECT_EQ(model.Pieces.size(), 1u);
   EXPECT_EQ(model.windows.size(), 1u);
@@ -89,7 +89,7 @@ TEST_F(PieceModelTest, ANewCutForgetsTheOldPiecesAndCountsStayBelowTheWholePictu
 class TurnTest : public PieceModelTest {
  protected:
   void SetUp() override {
-    model.newCut({400, 300});
+    model.startGame({400, 300}, 0, false);
     model.addLayout("W400,H300,P2,VA2,100,50,140,80,VC4,0,0,30,10,5,20,0,0");
   }
 };
@@ -157,7 +157,7 @@ TEST_F(TurnTest, FourQuarterTurnsGiveEverythingBackAndTwoMakeAHalfTurn) {
 TEST_F(PieceModelTest, AGroupTurnsAsOneBodyAndOnlyItsOwnRecordTakesTheNewHome) {
   std::string desc;
   CutSquares16(desc, random);
-  model.newCut({400, 400});
+  model.startGame({400, 400}, 0, false);
   model.addLayout(desc);
   // Pieces 1, 2 and 5 joined into window 1 by hand: an L of three squares.
   model.Pieces[1].Name = "P1P2P5";
@@ -195,10 +195,10 @@ const jigsaw::ScatterArea Example{15360, 11000, 8000, 6000, {15360, 11000}};
 class ScatterTest : public PieceModelTest {
  protected:
   // n small pieces (15 x 15 pixels, 225 twips) on a picture of 533 x 400 pixels.
-  void cut(int n) {
+  void cut(int n, int cutMode = 0, bool rotate = false) {
     std::string desc = "W533,H400,P" + std::to_string(n) + ",";
     for (int k = 0; k < n; ++k) desc += "VA2,0,0,15,15,";
-    model.newCut({533, 400});
+    model.startGame({533, 400}, cutMode, rotate);
     model.addLayout(desc);
   }
 };
@@ -228,15 +228,13 @@ TEST_F(ScatterTest, EvenPiecesBesideTheTargetAreaOddPiecesBelowIt) {
 }
 
 TEST_F(ScatterTest, TwoDrawsAPieceThreeWithRotationAndTwoForTheBoard) {
-  cut(5);
   struct Case {
     bool rotate;
     int cutMode;
     std::size_t draws;
   };
   for (const Case& c : {Case{false, 0, 10}, Case{true, 0, 15}, Case{true, 1, 14}, Case{false, 1, 10}}) {
-    model.blnRotate = c.rotate;
-    model.CutMode = c.cutMode;
+    cut(5, c.cutMode, c.rotate);
     random.clearLog();
     model.scatter(Example);
     EXPECT_EQ(random.draws(), c.draws) << c.rotate << " " << c.cutMode;
@@ -244,8 +242,7 @@ TEST_F(ScatterTest, TwoDrawsAPieceThreeWithRotationAndTwoForTheBoard) {
 }
 
 TEST_F(ScatterTest, TurnsAreDrawnFirstAndAreQuarterTurns) {
-  cut(2);
-  model.blnRotate = true;
+  cut(2, 0, true);
   // Piece 1: turn 0.3 (90), places 0 and 0; piece 2: turn 0.99 (270), places 0, 0.
   random.play({0.3, 0.0, 0.0, 0.99, 0.0, 0.0});
   const auto steps = model.scatter(Example);
@@ -271,7 +268,7 @@ TEST_F(ScatterTest, PiecesLandInsideASmallWindowWhateverItsRanges) {
   // Pieces of 225 x 225 and a tall one of 450 x 1500 twips.
   std::string desc = "W533,H400,P4,VA2,0,0,15,15,VA2,0,0,15,15,VA2,0,0,30,100,VA2,0,0,30,100,";
   for (const auto& area : areas) {
-    model.newCut({533, 400});
+    model.startGame({533, 400}, 0, false);
     model.addLayout(desc);
     for (double r : {0.0, 0.5, AlmostOne}) {
       random.play({r});

@@ -19,10 +19,10 @@ class ShapeCutTest : public ::testing::Test {
   platform::ScriptedRandom random{{0.5}};
   PieceModel model{random};
 
-  std::vector<jigsaw::BuiltPiece> cut(QSize picture, int keyD, int keyP, std::vector<double> script) {
+  std::vector<jigsaw::BuiltPiece> cut(QSize picture, int keyD, int keyP, std::vector<double> script,
+                                      bool rotate = false) {
     random.play(std::move(script));
-    model.newCut(picture);
-    model.CutMode = 1;
+    model.startGame(picture, 1, rotate);
     return model.cutShapes(keyD, keyP);
   }
 };
@@ -77,8 +77,7 @@ TEST_F(ShapeCutTest, KeyDChoosesTheCellSizeAndEveryCellGetsOnePieceThenTheBoard)
 TEST_F(ShapeCutTest, TheModelDrawsOnlyFromTheSourceItWasGiven) {
   // Installed over the model's source: a draw through the shared one lands here.
   platform::ScriptedRandom shared({0.5});
-  cut({600, 450}, 0, 0, {0.3, 0.8});
-  model.blnRotate = true;
+  cut({600, 450}, 0, 0, {0.3, 0.8}, true);
   model.scatter({15360, 11000, 8000, 6000, {15360, 11000}});
   EXPECT_GT(random.draws(), 0u);
   EXPECT_GT(random.reseeds(), 0u);

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "jigsaw/pieces/piece_model_peer.h"
 #include "jigsaw/window/fitting.h"
 #include "jigsaw/window/frm_eyes_game.h"
 #include "jigsaw/window/open_jigsaw_game.h"
@@ -35,9 +36,13 @@ using platform::FormInstance;
 
 // The window's private form variables, as the tests look at them.
 struct EyesGamePeer {
-  static bool& idle(Frm_EyesGame& g) { return g.blnIdle; }
+  static jigsaw::PieceModel& model(Frm_EyesGame& g) { return g.model_; }
+  // The clock at `seconds` as it would show after that many ticks.
+  static void clockAt(Frm_EyesGame& g, int seconds) {
+    jigsaw::PieceModelPeer::clockAt(g.model_, seconds);
+    g.showPlayState();
+  }
   static bool& drag(Frm_EyesGame& g) { return g.blnDrag; }
-  static bool timeUp(const Frm_EyesGame& g) { return g.blnTimeUp; }
   static const QString& setStr(const Frm_EyesGame& g) { return g.SetStr; }
   static int& pieceNum(Frm_EyesGame& g) { return g.PieceNum; }
   static int& cutMode(Frm_EyesGame& g) { return g.CutMode; }
@@ -126,7 +131,7 @@ TEST_F(EyesGameTest, LoadCoversTheScreenAppliesSettingsAndRegisters) {
   EXPECT_EQ(game.soundCaption(), "Close Sound");
   EXPECT_EQ(Modmain::jigsawGame(), &game);
   EXPECT_EQ(Modmain::SoundRotate, path("sound/rotate.wav"));
-  EXPECT_TRUE(Peer::idle(game));
+  EXPECT_TRUE(game.model().blnIdle());
   EXPECT_EQ(game.windowTitle(), "Quorva Jigsaw Puzzle");
   EXPECT_EQ(game.mnu_start->text(), "Restart\tF2");
   EXPECT_FALSE(game.mnu_openfile->isVisible());
@@ -148,7 +153,7 @@ TEST_F(EyesGameTest, FirstActivationFitsARandomPictureAndStartsTheClock) {
   EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 0");
   EXPECT_TRUE(game.LblTime->isVisible());
   EXPECT_TRUE(game.Timer1->isActive());
-  EXPECT_FALSE(Peer::idle(game));
+  EXPECT_FALSE(game.model().blnIdle());
   EXPECT_TRUE(Modmain::blnToolOpen);
   EXPECT_TRUE(Modmain::blnPreviewOpen);
   // The preview copies the whole picture.
@@ -158,20 +163,21 @@ TEST_F(EyesGameTest, FirstActivationFitsARandomPictureAndStartsTheClock) {
 
 TEST_F(EyesGameTest, ClockReachesTimeUpOnceAndThePauseToggleDoesNotRestartIt) {
   Frm_EyesGame& game = open();
-  game.LblTime->setText("Time 9 9 9 8");
+  Peer::clockAt(game, 9998);
+  EXPECT_EQ(game.LblTime->text(), "Time 9 9 9 8");
   Peer::drag(game) = true;  // a piece held as the time runs out
   EXPECT_EQ(answerBox([&] { game.Timer1_Timer(); }, "OK"), "Time End ,Game Over!");
   EXPECT_FALSE(Peer::drag(game)) << "time up drops the held piece";
   EXPECT_EQ(game.LblTime->text(), "Time 9 9 9 9");
-  EXPECT_TRUE(Peer::timeUp(game));
+  EXPECT_TRUE(game.model().blnTimeUp());
   EXPECT_FALSE(game.Timer1->isActive());
   EXPECT_TRUE(game.LblTimeEnd->isVisible());
   EXPECT_EQ(game.LblTimeEnd->text(), "T I M E   E N D !");
 
   release(game, Qt::Key_F3);
-  EXPECT_TRUE(game.blnPause);
+  EXPECT_TRUE(game.blnPause());
   release(game, Qt::Key_F3);
-  EXPECT_FALSE(game.blnPause);
+  EXPECT_FALSE(game.blnPause());
   EXPECT_FALSE(game.Timer1->isActive());  // no "Time 1 0 0 0" after the end
   EXPECT_EQ(game.LblTime->text(), "Time 9 9 9 9");
 }
@@ -186,11 +192,11 @@ TEST_F(EyesGameTest, PauseTogglesFromKeysMenuAndToolbar) {
   };
   for (const auto& toggle : toggles) {
     toggle();
-    EXPECT_TRUE(game.blnPause);
+    EXPECT_TRUE(game.blnPause());
     EXPECT_TRUE(game.Lblpause->isVisible());
     EXPECT_FALSE(game.Timer1->isActive());
     toggle();
-    EXPECT_FALSE(game.blnPause);
+    EXPECT_FALSE(game.blnPause());
     EXPECT_FALSE(game.Lblpause->isVisible());
     EXPECT_TRUE(game.Timer1->isActive());
   }
@@ -199,21 +205,21 @@ TEST_F(EyesGameTest, PauseTogglesFromKeysMenuAndToolbar) {
   release(game, Qt::Key_F3);
   release(game, Qt::Key_F3, true);
   release(game, Qt::Key_F3, true);
-  EXPECT_TRUE(game.blnPause);
+  EXPECT_TRUE(game.blnPause());
 
   // After the picture is complete the game is idle: resume leaves the clock standing.
   release(game, Qt::Key_F3);
-  Peer::idle(game) = true;
+  jigsaw::PieceModelPeer::play(Peer::model(game)).finish();
   game.Timer1->stop();
   release(game, Qt::Key_F3);
   release(game, Qt::Key_F3);
-  EXPECT_FALSE(game.blnPause);
+  EXPECT_FALSE(game.blnPause());
   EXPECT_FALSE(game.Timer1->isActive());
 }
 
 TEST_F(EyesGameTest, NewGameAsksWhileAGameRunsAndClearsAHeldPiece) {
   Frm_EyesGame& game = open();
-  game.LblTime->setText("Time 0 0 4 2");
+  for (int second = 0; second < 42; ++second) game.Timer1_Timer();
   Peer::drag(game) = true;
   game.Shape1.visible = true;
 
@@ -245,7 +251,7 @@ TEST_F(EyesGameTest, CommandsOutsideTheTablesDoNothing) {
     game.PMenu(index);
   }
   for (int key : {Qt::Key_F9, Qt::Key_F10, Qt::Key_F11, Qt::Key_Escape}) release(game, key);
-  EXPECT_FALSE(game.blnPause);
+  EXPECT_FALSE(game.blnPause());
   EXPECT_TRUE(game.Timer1->isActive());
   EXPECT_EQ(game.LblTime->text(), before);
   EXPECT_TRUE(game.isVisible());
@@ -603,7 +609,7 @@ TEST_F(EyesGameTest, EveryDrawOfTheRandomSourceReachesItsBuiltInPicture) {
                {0.65, 6}, {0.75, 7}, {0.85, 8}, {0.9, 9}, {0.9999999999, 9}};
   for (const auto& c : cases) {
     platform::ScriptedRandom draws{{c.r}};
-    Peer::idle(game) = true;  // no new-game question
+    Peer::model(game).giveUp();  // no new-game question
     int start = 0;
     game.PMenu(start);
     EXPECT_EQ(shownPicture(game), c.picture) << c.r;

@@ -214,7 +214,7 @@ TEST_F(PiecePlayTest, APauseDuringADragPutsThePieceDownAndTheMouseNoLongerCarrie
   moveTo(*game, *at + QPoint(30, 30));
   const QPoint held = placeOf(16);
   key(*game, Qt::Key_F3);
-  ASSERT_TRUE(game->blnPause);
+  ASSERT_TRUE(game->blnPause());
   EXPECT_FALSE(model().blnDrag);
   EXPECT_FALSE(game->Shape1.visible);
   EXPECT_EQ(placeOf(16), held);
@@ -224,7 +224,7 @@ TEST_F(PiecePlayTest, APauseDuringADragPutsThePieceDownAndTheMouseNoLongerCarrie
   // The release during the pause is ignored; after it, moves carry nothing.
   release(*game, *at + QPoint(30, 30));
   key(*game, Qt::Key_F3);
-  ASSERT_FALSE(game->blnPause);
+  ASSERT_FALSE(game->blnPause());
   game->Pic_show_MouseMove(16, 0, 0, 900, 900);
   EXPECT_EQ(placeOf(16), held);
   EXPECT_EQ(game->Pic_show[16]->pos(), pixels(held));
@@ -236,7 +236,7 @@ TEST_F(PiecePlayTest, TimeUpDuringADragTakesTheDragFrameAway) {
   ASSERT_TRUE(at);
   press(*game, *at);
   ASSERT_TRUE(game->Shape1.visible);
-  game->LblTime->setText("Time 9 9 9 8");
+  Peer::clockAt(*game, 9998);
   EXPECT_TRUE(testing_ui::answerNextModal([&] { game->Timer1_Timer(); },
                                           [](QWidget* box) { testing_ui::pressButton(box, "OK"); }));
   EXPECT_FALSE(model().blnDrag);
@@ -346,7 +346,7 @@ TEST_F(CompletionTest, TheLastJoinPlaysSuccessStopsTheClockAndShowsTheScore) {
     MessageWatcher messages;
     finish();
     EXPECT_EQ(model().JoinCount, 3);
-    EXPECT_TRUE(model().blnIdle);
+    EXPECT_TRUE(model().blnIdle());
     EXPECT_FALSE(game->Timer1->isActive());
     ASSERT_EQ(messages.texts.size(), 1u);
     // 19999 - 4 x 123 + 99 x 3.
@@ -369,15 +369,16 @@ TEST_F(CompletionTest, AScoreOfExactlyZeroShowsNoMessageAndANegativeOneIsShown) 
   {
     MessageWatcher messages;
     finish();
-    EXPECT_TRUE(model().blnIdle);
+    EXPECT_TRUE(model().blnIdle());
     EXPECT_FALSE(game->Timer1->isActive());
     EXPECT_TRUE(messages.texts.empty());
   }
-  start(settingsFor(1601), 9999);
+  // The last second before the time is up.
+  start(settingsFor(1601), 9998);
   MessageWatcher messages;
   finish();
   ASSERT_EQ(messages.texts.size(), 1u);
-  EXPECT_EQ(messages.texts[0], "Well done! Spend 9999 sec., Score -19700.");
+  EXPECT_EQ(messages.texts[0], "Well done! Spend 9998 sec., Score -19696.");
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ class PlayedGameTest : public PieceWindowsTest {
     mouse_player::TestPlayer player(game, origin);
     ASSERT_TRUE(player.play()) << model.JoinCount << " of " << pieces;
     EXPECT_EQ(model.JoinCount, pieces);
-    EXPECT_TRUE(model.blnIdle);
+    EXPECT_TRUE(model.blnIdle());
     EXPECT_FALSE(game.Timer1->isActive());
     int shown = 0;
     for (int k = 1; k <= pieces; ++k) shown += game.Pic_show[k]->isVisible();
