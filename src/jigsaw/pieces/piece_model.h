@@ -120,17 +120,21 @@ class PieceModel {
   explicit PieceModel(platform::RandomSource& random);
 
   // The game window's form variables, under their names there.
-  std::vector<Piece> Pieces{1};  // record 0 holds only the all-pieces list
-  int PieceNum = 0;
-  int JoinCount = 0;
-  int CutMode = 0;  // 1 shape cut (its last piece is the board), else pattern cut
-  bool blnRotate = false;
-  bool blnDrag = false;
-  int GrabX = 0;
-  int GrabY = 0;
+  int PieceNum() const { return static_cast<int>(pieces_.size()) - 1; }
+  int JoinCount() const { return joinCount_; }
+  int CutMode() const { return cutMode_; }  // 1 shape cut (its last piece is the board), else pattern cut
+  bool blnRotate() const { return rotate_; }
+  bool blnDrag() const { return drag_; }
+  int GrabX() const { return grabX_; }
+  int GrabY() const { return grabY_; }
+
+  // The piece records, 0 to PieceNum; record 0 holds only the all-pieces list.
+  const std::vector<Piece>& Pieces() const { return pieces_; }
+  const Piece& piece(int k) const { return pieces_[static_cast<std::size_t>(k)]; }
 
   // The piece windows as the rules see them, by the records' indexes.
-  std::vector<PieceWindow> windows{1};
+  const std::vector<PieceWindow>& windows() const { return windows_; }
+  const PieceWindow& window(int k) const { return windows_[static_cast<std::size_t>(k)]; }
 
   // Where the game stands and its clock; the form's flags read from it.
   const shell::PlayState& play() const { return play_; }
@@ -203,11 +207,9 @@ class PieceModel {
   // Window `piece` now stands at `place` (twips): the board put in its frame.
   void placeWindow(int piece, QPoint place);
 
-  bool isBoard(int piece) const { return CutMode == 1 && piece == PieceNum; }
+  bool isBoard(int piece) const { return cutMode_ == 1 && piece == PieceNum(); }
 
  private:
-  // Records and windows for every index up to PieceNum, whoever set it.
-  void fitToPieceNum();
   BuiltPiece addPiece(std::string shape, std::vector<QPoint> pts);
   // Puts a lifted window down where it lies, kept inside; no join.
   std::optional<HeldDrop> dropHeld(QSize frame);
@@ -219,6 +221,15 @@ class PieceModel {
 
   platform::RandomSource& random_;
   QSize picture_;
+  // A record and a window for every piece: pieces are only ever added, to both.
+  std::vector<Piece> pieces_{1};
+  std::vector<PieceWindow> windows_{1};
+  int joinCount_ = 0;
+  int cutMode_ = 0;
+  bool rotate_ = false;
+  bool drag_ = false;
+  int grabX_ = 0;
+  int grabY_ = 0;
   int lifted_ = 0;  // the window a left press lifted
   shell::PlayState play_;
 };

@@ -108,8 +108,6 @@ void Frm_EyesGame::Form_Load() {
 
   Setset();
   SetCaptions();
-  PieceNum = 0;
-  blnDrag = false;
   blnActivated = false;
 
   mmLogin = playStartJingle();

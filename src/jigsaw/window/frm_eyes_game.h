@@ -213,17 +213,10 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   int outerWidthTwips() const;
   int outerHeightTwips() const;
 
-  // Form variables; those of the game itself are names for the model's fields.
-  std::vector<jigsaw::Piece>& Pieces = model_.Pieces;
-  int& PieceNum = model_.PieceNum;
-  bool& blnDrag = model_.blnDrag;
-  int& GrabX = model_.GrabX;
-  int& GrabY = model_.GrabY;
+  // Form variables; those of the game itself are the model's.
   QString SetStr;
   bool blnActivated = false;
-  bool& blnRotate = model_.blnRotate;
   std::unique_ptr<Mmedia> mmLogin;
-  int& CutMode = model_.CutMode;
 
   shell::ScreenCover screen_;
   std::unique_ptr<shell::GameMenu> menu_;

@@ -98,18 +98,18 @@ void Frm_EyesGame::StartGame() {
   // Released without a close, so a jingle still playing plays to its end.
   mmLogin.reset();
 
-  for (int index = 1; index <= boardShadowBox(PieceNum); ++index) Pic_show.unload(index);
+  for (int index = 1; index <= boardShadowBox(model_.PieceNum()); ++index) Pic_show.unload(index);
   model_.startGame(whole->size(), Modmain::keyValue(SetStr, 'M'), Modmain::keyValue(SetStr, 'R') != 0);
 
-  if (CutMode == 1)
+  if (model_.CutMode() == 1)
     CutShapes();
   else
     CutPic();
 
-  if (blnRotate) MakeTurnPics();
+  if (model_.blnRotate()) MakeTurnPics();
   ScatterPieces();
 
-  for (int index = 1; index <= PieceNum; ++index)
+  for (int index = 1; index <= model_.PieceNum(); ++index)
     if (PictureBox* piece = Pic_show[index]) piece->show();
   Pic_show[DragShadowBox]->hide();
   whole->hide();
@@ -211,9 +211,9 @@ void Frm_EyesGame::showPlayState() {
 // belongs (game window pixels; homes in whole-picture pixels).
 void Frm_EyesGame::traceGame() const {
   if (!platform::tracing()) return;
-  platform::trace("jigsaw game cut=" + std::to_string(CutMode) + " pieces=" + std::to_string(PieceNum) +
-                  " rotation=" + std::to_string(blnRotate ? 1 : 0));
-  for (int k = 1; k <= PieceNum; ++k) {
+  platform::trace("jigsaw game cut=" + std::to_string(model_.CutMode()) + " pieces=" +
+                  std::to_string(model_.PieceNum()) + " rotation=" + std::to_string(model_.blnRotate() ? 1 : 0));
+  for (int k = 1; k <= model_.PieceNum(); ++k) {
     const PictureBox* piece = Pic_show[k];
     if (!piece || !piece->isVisible()) continue;
     // A press anywhere in the largest rectangle of the window's shape takes the piece.
@@ -221,7 +221,7 @@ void Frm_EyesGame::traceGame() const {
     for (const QRect& r : piece->windowRegion())
       if (r.width() * r.height() > inside.width() * inside.height()) inside = r;
     const QPoint grab = piece->pos() + inside.center();
-    const jigsaw::Piece& record = Pieces[static_cast<std::size_t>(k)];
+    const jigsaw::Piece& record = model_.piece(k);
     platform::trace("jigsaw piece " + std::to_string(k) + " window=" + std::to_string(piece->x()) + "," +
                     std::to_string(piece->y()) + "," + std::to_string(piece->width()) + "," +
                     std::to_string(piece->height()) + " grab=" + std::to_string(grab.x()) + "," +

@@ -45,7 +45,7 @@ void Frm_EyesGame::showBuiltPiece(const jigsaw::BuiltPiece& built, jigsaw::Outli
   PictureBox* piece = loadPieceWindow(built.index);
   piece->resize(built.box.size().expandedTo(QSize(1, 1)));
   // Each piece shows the seams drawn so far, its own included.
-  jigsaw::orOutline(picture, Pieces[static_cast<std::size_t>(built.index)], built.box, outline);
+  jigsaw::orOutline(picture, model_.piece(built.index), built.box, outline);
   piece->paintPicture(picture, QRect(QPoint(), built.box.size()), built.box);
   piece->setWindowRegion(built.region);
 }
@@ -66,7 +66,7 @@ void Frm_EyesGame::CutShapes() {
   const std::vector<jigsaw::BuiltPiece> built =
       model_.cutShapes(Modmain::keyValue(SetStr, 'D'), Modmain::keyValue(SetStr, 'P'));
   for (const jigsaw::BuiltPiece& piece : built) {
-    if (piece.index != PieceNum) {
+    if (piece.index != model_.PieceNum()) {
       showBuiltPiece(piece, jigsaw::Outline::EveryPrimitive);
       continue;
     }
@@ -118,9 +118,7 @@ void Frm_EyesGame::showTurn(const jigsaw::Turn& turn) {
 }
 
 QPoint Frm_EyesGame::placeOf(int piece) const {
-  return piece >= 0 && piece < static_cast<int>(model_.windows.size())
-             ? model_.windows[static_cast<std::size_t>(piece)].place
-             : QPoint();
+  return piece >= 0 && piece <= model_.PieceNum() ? model_.window(piece).place : QPoint();
 }
 
 QPoint Frm_EyesGame::pixelPlace(QPoint twips) { return {twipsToPixels(twips.x()), twipsToPixels(twips.y())}; }

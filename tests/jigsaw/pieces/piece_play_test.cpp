@@ -7,12 +7,14 @@
 
 #include "jigsaw/pieces/join_rules.h"
 #include "jigsaw/pieces/piece_model.h"
+#include "jigsaw/pieces/piece_model_peer.h"
 #include "jigsaw/pieces/shape_region.h"
 #include "support/scripted_random.h"
 
 using jigsaw::Join;
 using jigsaw::LeftButton;
 using jigsaw::PieceModel;
+using jigsaw::PieceModelPeer;
 using jigsaw::RightButton;
 
 namespace {
@@ -93,9 +95,9 @@ class PlayTest : public ::testing::Test {
   void ticks(int n) {
     for (int i = 0; i < n; ++i) model.tick(Frame);
   }
-  void place(int k, QPoint twips) { model.windows[static_cast<std::size_t>(k)].place = twips; }
-  QPoint placeOf(int k) const { return model.windows[static_cast<std::size_t>(k)].place; }
-  const jigsaw::Piece& record(int k) const { return model.Pieces[static_cast<std::size_t>(k)]; }
+  void place(int k, QPoint twips) { model.placeWindow(k, twips); }
+  QPoint placeOf(int k) const { return model.window(k).place; }
+  const jigsaw::Piece& record(int k) const { return model.piece(k); }
 
   platform::ScriptedRandom random{{0.5}};
   PieceModel model{random};
@@ -115,7 +117,7 @@ TEST_F(PlayTest, HomeOffsetsFitWithinTenPixelsTenIncluded) {
     place(2, QPoint(4500, 1500) + c.d);
     const Join join = model.TestJoin(2);
     EXPECT_EQ(join.result != Join::Nothing, c.fits) << c.d.x() << "," << c.d.y();
-    EXPECT_EQ(model.JoinCount, c.fits ? 2 : 1);
+    EXPECT_EQ(model.JoinCount(), c.fits ? 2 : 1);
   }
 }
 
@@ -135,14 +137,14 @@ TEST_F(PlayTest, TheWorkedJoinSnapsTheDroppedPieceToTheAbsorber) {
   EXPECT_TRUE(join.groupShadow);
   EXPECT_EQ(QPoint(record(1).Left, record(1).Top), QPoint(0, 0));
   EXPECT_EQ(record(1).Name, "P1P2");
-  EXPECT_FALSE(model.windows[2].Visible);
-  EXPECT_EQ(model.windows[1].size, QSize(200, 100));
-  EXPECT_EQ(model.JoinCount, 2);
+  EXPECT_FALSE(model.window(2).Visible);
+  EXPECT_EQ(model.window(1).size, QSize(200, 100));
+  EXPECT_EQ(model.JoinCount(), 2);
   // Hidden, window 2 never fits again, nor joins when released.
   EXPECT_EQ(model.TestJoin(1).result, Join::Nothing);
   EXPECT_EQ(model.TestJoin(2).result, Join::Nothing);
   EXPECT_EQ(record(1).Name, "P1P2");
-  EXPECT_EQ(model.JoinCount, 2);
+  EXPECT_EQ(model.JoinCount(), 2);
 }
 
 TEST_F(PlayTest, TheAbsorberKeepsItsPlaceWhenTheDroppedPieceLiesUpAndLeft) {
@@ -174,22 +176,22 @@ TEST_F(PlayTest, CandidatesAreTriedInListOrderAndTurnedOrFarOnesNeverFit) {
   place(2, {4500, 1500});
   place(3, {7000, 1500});
   model.turn(180, 1);  // in place but turned
-  const auto before = model.Pieces;
+  const auto before = model.Pieces();
   EXPECT_EQ(model.TestJoin(2).result, Join::Nothing);
-  EXPECT_EQ(model.JoinCount, 1);
+  EXPECT_EQ(model.JoinCount(), 1);
   for (std::size_t k = 0; k < before.size(); ++k) {
-    EXPECT_EQ(model.Pieces[k].Name, before[k].Name);
-    EXPECT_EQ(model.Pieces[k].Near, before[k].Near);
+    EXPECT_EQ(model.piece(k).Name, before[k].Name);
+    EXPECT_EQ(model.piece(k).Near, before[k].Near);
   }
 }
 
 TEST_F(PlayTest, NeighbourListsFollowTheGroupInTheTwoByTwoExample) {
   cut("W200,H200,P4,VA2,0,0,100,100,VA2,100,0,200,100,VA2,0,100,100,200,VA2,100,100,200,200,", {200, 200});
-  model.Pieces[0].Near.clear();
-  model.Pieces[1].Near = "P2_P3_";
-  model.Pieces[2].Near = "P1_P4_";
-  model.Pieces[3].Near = "P1_P4_";
-  model.Pieces[4].Near = "P2_P3_";
+  PieceModelPeer::piece(model, 0).Near.clear();
+  PieceModelPeer::piece(model, 1).Near = "P2_P3_";
+  PieceModelPeer::piece(model, 2).Near = "P1_P4_";
+  PieceModelPeer::piece(model, 3).Near = "P1_P4_";
+  PieceModelPeer::piece(model, 4).Near = "P2_P3_";
   place(1, {3000, 1500});
   place(2, {4500, 1500});
   place(3, {9000, 9000});
@@ -217,7 +219,7 @@ TEST_F(PlayTest, TheJoinThatLeavesOneWindowCompletesWithTheScore) {
   EXPECT_TRUE(model.blnIdle());
   EXPECT_FALSE(model.play().clockRunning());
   EXPECT_EQ(model.play().seconds(), 123);
-  EXPECT_EQ(model.JoinCount, model.PieceNum);
+  EXPECT_EQ(model.JoinCount(), model.PieceNum());
 
   // A turned group completes too, and a shape cut scores from 15999.
   cut(TwoSquares, {200, 100}, 1, false);
@@ -238,7 +240,7 @@ TEST_F(PlayTest, AGameOfTheBoardAloneNeverCompletes) {
   model.cutShapes(0, 0);
   model.setNearLists(9999);
   ticks(5);
-  ASSERT_EQ(model.PieceNum, 1);
+  ASSERT_EQ(model.PieceNum(), 1);
   EXPECT_TRUE(model.release(1, LeftButton, 0, 0, Frame).joinTested);
   EXPECT_FALSE(model.blnIdle());
   EXPECT_EQ(model.TestJoin(1).result, Join::Nothing);
@@ -248,8 +250,8 @@ TEST_F(PlayTest, ALeftDragMovesTheWindowByTheMouseAndTheDropKeepsItInside) {
   place(2, {1500, 1500});
   // Grab points become whole twips, halves to even.
   EXPECT_TRUE(model.press(2, LeftButton, 22.5, 23.5).pickUp);
-  EXPECT_TRUE(model.blnDrag);
-  EXPECT_EQ(QPoint(model.GrabX, model.GrabY), QPoint(22, 24));
+  EXPECT_TRUE(model.blnDrag());
+  EXPECT_EQ(QPoint(model.GrabX(), model.GrabY()), QPoint(22, 24));
   // A move reports the mouse inside the window at its old place.
   EXPECT_EQ(model.move(2, 22 + 300, 24 - 150), QPoint(1800, 1350));
   EXPECT_EQ(model.move(2, 22, 24), QPoint(1800, 1350));
@@ -258,7 +260,7 @@ TEST_F(PlayTest, ALeftDragMovesTheWindowByTheMouseAndTheDropKeepsItInside) {
   EXPECT_TRUE(release.accepted);
   EXPECT_EQ(release.drop, QPoint(200 - 1500, 500 - 1500));
   EXPECT_EQ(placeOf(2), QPoint(-1300, -1000));
-  EXPECT_FALSE(model.blnDrag);
+  EXPECT_FALSE(model.blnDrag());
   EXPECT_TRUE(release.joinTested);
   // Moves without a lifted piece move nothing.
   EXPECT_FALSE(model.move(2, 500, 500));
@@ -279,13 +281,13 @@ TEST_F(PlayTest, EventsAreIgnoredWhilePausedAfterTimeUpAndOutsideThePieces) {
     ASSERT_EQ(model.blnTimeUp(), c.timeUp);
     EXPECT_FALSE(model.press(c.index, LeftButton, 0, 0).pickUp);
     EXPECT_FALSE(model.press(c.index, RightButton, 0, 0).turn);
-    EXPECT_FALSE(model.blnDrag);
-    model.blnDrag = true;
+    EXPECT_FALSE(model.blnDrag());
+    PieceModelPeer::drag(model) = true;
     EXPECT_FALSE(model.move(c.index, 300, 300));
     EXPECT_FALSE(model.release(c.index, LeftButton, 0, 0, Frame).accepted);
-    EXPECT_TRUE(model.blnDrag);
-    model.blnDrag = false;
-    EXPECT_EQ(model.JoinCount, 1);
+    EXPECT_TRUE(model.blnDrag());
+    PieceModelPeer::drag(model) = false;
+    EXPECT_EQ(model.JoinCount(), 1);
   }
 }
 
@@ -303,7 +305,7 @@ TEST_F(PlayTest, ARightPressTurnsOnlyWithRotationOnAndItsReleaseStillTestsAJoin)
   ASSERT_TRUE(on.turn);
   EXPECT_EQ(on.turn->piece, 2);
   EXPECT_EQ(record(2).Angle, 90);
-  EXPECT_FALSE(model.blnDrag);
+  EXPECT_FALSE(model.blnDrag());
 }
 
 TEST_F(PlayTest, ReleasingAnotherButtonDuringADragJoinsNothingAndTheDropJoinsOnce) {
@@ -314,12 +316,12 @@ TEST_F(PlayTest, ReleasingAnotherButtonDuringADragJoinsNothingAndTheDropJoinsOnc
   EXPECT_TRUE(other.accepted);
   EXPECT_FALSE(other.joinTested);
   EXPECT_FALSE(other.drop);
-  EXPECT_TRUE(model.blnDrag);
-  EXPECT_EQ(model.JoinCount, 1);
+  EXPECT_TRUE(model.blnDrag());
+  EXPECT_EQ(model.JoinCount(), 1);
   const jigsaw::Release drop = model.release(2, LeftButton, 0, 0, Frame);
   EXPECT_EQ(drop.join.result, Join::Completed);
   EXPECT_EQ(record(1).Name, "P1P2");
-  EXPECT_EQ(model.JoinCount, 2);
+  EXPECT_EQ(model.JoinCount(), 2);
   // A release on the absorbed window (it still holds the mouse) joins nothing.
   EXPECT_EQ(model.release(2, LeftButton, 0, 0, Frame).join.result, Join::Nothing);
   EXPECT_EQ(record(1).Name, "P1P2");
@@ -330,12 +332,12 @@ TEST_F(PlayTest, AJoinThatAbsorbsTheLiftedWindowEndsTheDrag) {
   place(1, {3000 + 300, 1500 + 300});
   place(2, {3000, 1500});
   model.press(1, LeftButton, 0, 0);
-  ASSERT_TRUE(model.blnDrag);
+  ASSERT_TRUE(model.blnDrag());
   // The board's release: the board absorbs the lifted piece lying in place.
   const Join join = model.TestJoin(2);
   EXPECT_EQ(join.into, 2);
   EXPECT_TRUE(join.dragEnded);
-  EXPECT_FALSE(model.blnDrag);
+  EXPECT_FALSE(model.blnDrag());
   EXPECT_FALSE(model.move(1, 300, 300));
 }
 
@@ -345,7 +347,7 @@ TEST_F(PlayTest, TheBoardAlwaysAbsorbsAndNeverMoves) {
   model.startGame({600, 450}, 1, false);
   model.cutShapes(0, 2);
   model.setNearLists(9999);
-  const int board = model.PieceNum;
+  const int board = model.PieceNum();
   place(board, {4500, 600});
   // Piece 7 lies exactly in its hole, and the player clicks the board.
   const jigsaw::Piece& seven = record(7);
@@ -361,8 +363,8 @@ TEST_F(PlayTest, TheBoardAlwaysAbsorbsAndNeverMoves) {
   EXPECT_EQ(release.join.size, QSize(600, 450));
   EXPECT_EQ(record(board).Name, "P7");
   EXPECT_EQ(QPoint(record(board).Left, record(board).Top), QPoint(0, 0));
-  EXPECT_TRUE(model.windows[static_cast<std::size_t>(board)].Visible);
-  EXPECT_FALSE(model.windows[7].Visible);
+  EXPECT_TRUE(model.window(board).Visible);
+  EXPECT_FALSE(model.window(7).Visible);
   // A piece dropped 10 pixels off its hole joins the board, which stays put.
   const jigsaw::Piece& eight = record(8);
   place(8, QPoint(4500 + 150, 600 - 150) + QPoint(eight.Left, eight.Top) * 15);
@@ -380,8 +382,8 @@ TEST_F(PlayTest, APauseDuringADragPutsThePieceDownWithoutAJoin) {
   ASSERT_TRUE(held);
   EXPECT_EQ(held->piece, 2);
   EXPECT_EQ(held->place, QPoint(200 - 1500, 1500));
-  EXPECT_FALSE(model.blnDrag);
-  EXPECT_EQ(model.JoinCount, 1);
+  EXPECT_FALSE(model.blnDrag());
+  EXPECT_EQ(model.JoinCount(), 1);
   EXPECT_FALSE(model.togglePause(Frame));
   // After the pause the piece no longer follows the mouse, nor does a new pause put it down.
   EXPECT_FALSE(model.move(2, 300, 300));

@@ -42,10 +42,14 @@ struct EyesGamePeer {
     jigsaw::PieceModelPeer::clockAt(g.model_, seconds);
     g.showPlayState();
   }
-  static bool& drag(Frm_EyesGame& g) { return g.blnDrag; }
   static const QString& setStr(const Frm_EyesGame& g) { return g.SetStr; }
-  static int& pieceNum(Frm_EyesGame& g) { return g.PieceNum; }
-  static int& cutMode(Frm_EyesGame& g) { return g.CutMode; }
+  // A game on the model alone: `count` pieces of one pixel, cut as cutMode says.
+  static void cutPieces(Frm_EyesGame& g, int cutMode, int count) {
+    std::string desc = "W1,H1,P" + std::to_string(count) + ",";
+    for (int k = 0; k < count; ++k) desc += "VA2,0,0,1,1,";
+    g.model_.startGame(g.Pic_show[WholePictureBox]->size(), cutMode, false);
+    g.model_.addLayout(desc);
+  }
   static void drawBackground(Frm_EyesGame& g) { g.DrawBackground(); }
 };
 
@@ -165,9 +169,10 @@ TEST_F(EyesGameTest, ClockReachesTimeUpOnceAndThePauseToggleDoesNotRestartIt) {
   Frm_EyesGame& game = open();
   Peer::clockAt(game, 9998);
   EXPECT_EQ(game.LblTime->text(), "Time 9 9 9 8");
-  Peer::drag(game) = true;  // a piece held as the time runs out
+  game.Pic_show_MouseDown(1, jigsaw::LeftButton, 0, 0, 0);  // a piece held as the time runs out
+  ASSERT_TRUE(game.model().blnDrag());
   EXPECT_EQ(answerBox([&] { game.Timer1_Timer(); }, "OK"), "Time End ,Game Over!");
-  EXPECT_FALSE(Peer::drag(game)) << "time up drops the held piece";
+  EXPECT_FALSE(game.model().blnDrag()) << "time up drops the held piece";
   EXPECT_EQ(game.LblTime->text(), "Time 9 9 9 9");
   EXPECT_TRUE(game.model().blnTimeUp());
   EXPECT_FALSE(game.Timer1->isActive());
@@ -220,18 +225,19 @@ TEST_F(EyesGameTest, PauseTogglesFromKeysMenuAndToolbar) {
 TEST_F(EyesGameTest, NewGameAsksWhileAGameRunsAndClearsAHeldPiece) {
   Frm_EyesGame& game = open();
   for (int second = 0; second < 42; ++second) game.Timer1_Timer();
-  Peer::drag(game) = true;
-  game.Shape1.visible = true;
+  game.Pic_show_MouseDown(1, jigsaw::LeftButton, 0, 0, 0);  // a piece held
+  ASSERT_TRUE(game.model().blnDrag());
+  ASSERT_TRUE(game.Shape1.visible);
 
   EXPECT_EQ(answerBox([&] { release(game, Qt::Key_F2); }, "No"), "Another new game?");
   EXPECT_EQ(game.LblTime->text(), "Time 0 0 4 2");
   EXPECT_TRUE(game.Timer1->isActive());
-  EXPECT_TRUE(Peer::drag(game));
+  EXPECT_TRUE(game.model().blnDrag());
 
   int restart = 0;
   EXPECT_EQ(answerBox([&] { game.PMenu(restart); }, "Yes"), "Another new game?");
   EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 0");
-  EXPECT_FALSE(Peer::drag(game));
+  EXPECT_FALSE(game.model().blnDrag());
   EXPECT_FALSE(game.Shape1.visible);
   EXPECT_TRUE(game.Timer1->isActive());
 
@@ -326,7 +332,7 @@ TEST_F(EyesGameTest, TheSoundSwitchNeverPushesALongSettingsFilePastWhatIsRead) {
   for (int start = 0; start < 2; ++start) {
     Frm_EyesGame& game = open();
     EXPECT_EQ(Peer::setStr(game), "G1,BE0132768,D0,R1,M0,S1,P2,") << start;
-    EXPECT_TRUE(game.model().blnRotate) << start;
+    EXPECT_TRUE(game.model().blnRotate()) << start;
     release(game, Qt::Key_F6);
     EXPECT_EQ(readFile("fav.dll"), file) << start;
     // This session follows the switch, as when the folder cannot be written.
@@ -440,12 +446,11 @@ TEST_F(EyesGameTest, PatternCutShowsTheTargetOutlineAtTheRightEdge) {
   game.resize(800, 560);  // 12000 twips wide
   platform::PictureBox* whole = game.Pic_show[WholePictureBox];
   whole->resize(400, 300);  // 6000 x 4500 twips
-  Peer::cutMode(game) = 0;
-  Peer::pieceNum(game) = 1;
+  Peer::cutPieces(game, 0, 1);
   Peer::drawBackground(game);
   for (const LineControl& line : game.Line1) EXPECT_FALSE(line.visible);
 
-  Peer::pieceNum(game) = 2;
+  Peer::cutPieces(game, 0, 2);
   Peer::drawBackground(game);
   const LineControl* l = game.Line1;
   EXPECT_TRUE(l[0].visible && l[1].visible && l[2].visible && l[3].visible);
@@ -463,8 +468,7 @@ TEST_F(EyesGameTest, ShapeCutFramesTheBoardAndReplacesItsShadow) {
   platform::PictureBox* board = game.Pic_show.load(2, &game);
   board->resize(400, 300);
   board->setWindowRegion(QRegion(0, 0, 400, 300).subtracted(QRegion(100, 100, 50, 50)));
-  Peer::cutMode(game) = 1;
-  Peer::pieceNum(game) = 2;
+  Peer::cutPieces(game, 1, 2);
   for (int call = 0; call < 2; ++call) {
     Peer::drawBackground(game);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

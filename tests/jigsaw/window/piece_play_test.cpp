@@ -30,7 +30,7 @@ QPoint pixels(QPoint twips) { return {twipsToPixels(twips.x()), twipsToPixels(tw
 
 class PiecePlayTest : public PieceWindowsTest {
  protected:
-  QPoint placeOf(int k) const { return game->model().windows[static_cast<std::size_t>(k)].place; }
+  QPoint placeOf(int k) const { return game->model().window(k).place; }
   QPoint home(int k) const { return {record(*game, k).Left, record(*game, k).Top}; }
   const jigsaw::PieceModel& model() const { return game->model(); }
 
@@ -67,7 +67,7 @@ TEST_F(PiecePlayTest, APressLiftsThePieceMovesCarryItAndTheReleasePutsItDown) {
   const QPoint start = placeOf(k);
 
   press(*game, *at);
-  EXPECT_TRUE(model().blnDrag);
+  EXPECT_TRUE(model().blnDrag());
   // The shadow 30 twips right and 50 down, the piece's shape, just below it.
   EXPECT_TRUE(shadow->isVisible());
   EXPECT_EQ(shadow->geometry(), QRect(pixels(start + QPoint(30, 50)), piece->size()));
@@ -94,12 +94,12 @@ TEST_F(PiecePlayTest, APressLiftsThePieceMovesCarryItAndTheReleasePutsItDown) {
   EXPECT_TRUE(game->Shape1.visible);
 
   release(*game, *at + QPoint(40, 20));
-  EXPECT_FALSE(model().blnDrag);
+  EXPECT_FALSE(model().blnDrag());
   EXPECT_FALSE(game->Shape1.visible);
   EXPECT_TRUE(shadow->isVisible());
   EXPECT_EQ(shadow->geometry(), QRect(pixels(moved + QPoint(50, 50)), piece->size()));
   EXPECT_TRUE(piece->cursor() == game->pieceCursor);
-  EXPECT_EQ(model().JoinCount, 1);
+  EXPECT_EQ(model().JoinCount(), 1);
 }
 
 TEST_F(PiecePlayTest, ADropBeyondTheWindowsEdgeIsPulledBackWithinReach) {
@@ -138,7 +138,7 @@ TEST_F(PiecePlayTest, ARightPressTurnsAQuarterWithItsSoundOnlyWithRotationOn) {
     if (c.turnSounds) {
       EXPECT_EQ(sound.entries().back().text, "playSoundOnce " + Modmain::SoundRotate + " 0x2011");
     }
-    EXPECT_FALSE(model().blnDrag);
+    EXPECT_FALSE(model().blnDrag());
     // A right click on a piece opens no menu.
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   }
@@ -164,7 +164,7 @@ TEST_F(PiecePlayTest, APieceDroppedInPlaceJoinsItsNeighbourIntoOneWindowShowingT
   dragTo(15, spot);
   sound.clear();
   dragTo(16, spot + home(16) - home(15) + QPoint(3, -2));
-  EXPECT_EQ(model().JoinCount, 2);
+  EXPECT_EQ(model().JoinCount(), 2);
   EXPECT_FALSE(game->Pic_show[16]->isVisible());
   PictureBox* group = game->Pic_show[15];
   EXPECT_EQ(group->pos(), spot);
@@ -196,12 +196,12 @@ TEST_F(PiecePlayTest, ReleasingTheOtherButtonDuringADragKeepsThePieceInTheHand) 
   moveTo(*game, to);
   press(*game, to, Qt::RightButton);
   release(*game, to, Qt::RightButton);
-  EXPECT_EQ(model().JoinCount, 1);
-  EXPECT_TRUE(model().blnDrag);
+  EXPECT_EQ(model().JoinCount(), 1);
+  EXPECT_TRUE(model().blnDrag());
   EXPECT_TRUE(game->Shape1.visible);
   EXPECT_TRUE(game->Pic_show[16]->cursor() == game->dragCursor);
   release(*game, to);
-  EXPECT_EQ(model().JoinCount, 2);
+  EXPECT_EQ(model().JoinCount(), 2);
   EXPECT_FALSE(game->Shape1.visible);
   EXPECT_EQ(record(*game, 15).Name, "P15P16");
 }
@@ -215,7 +215,7 @@ TEST_F(PiecePlayTest, APauseDuringADragPutsThePieceDownAndTheMouseNoLongerCarrie
   const QPoint held = placeOf(16);
   key(*game, Qt::Key_F3);
   ASSERT_TRUE(game->blnPause());
-  EXPECT_FALSE(model().blnDrag);
+  EXPECT_FALSE(model().blnDrag());
   EXPECT_FALSE(game->Shape1.visible);
   EXPECT_EQ(placeOf(16), held);
   EXPECT_TRUE(game->Pic_show[DragShadowBox]->isVisible());
@@ -239,7 +239,7 @@ TEST_F(PiecePlayTest, TimeUpDuringADragTakesTheDragFrameAway) {
   Peer::clockAt(*game, 9998);
   EXPECT_TRUE(testing_ui::answerNextModal([&] { game->Timer1_Timer(); },
                                           [](QWidget* box) { testing_ui::pressButton(box, "OK"); }));
-  EXPECT_FALSE(model().blnDrag);
+  EXPECT_FALSE(model().blnDrag());
   EXPECT_FALSE(game->Shape1.visible);
   // The release after the time-up is ignored: nothing joins, nothing moves.
   const QPoint place = placeOf(16);
@@ -256,7 +256,7 @@ TEST_F(PiecePlayTest, TheShapeCutShowsEachShapeAndTheBoardWithItsHolesInItsFrame
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   const PictureBox* whole = game->Pic_show[WholePictureBox];
   const jigsaw::ShapeGrid grid = jigsaw::shapeGrid(whole->size(), {70, 50});
-  const int board = model().PieceNum;
+  const int board = model().PieceNum();
   ASSERT_EQ(board, grid.cols * grid.rows + 1);
   ASSERT_GT(board, 10);
 
@@ -288,30 +288,30 @@ TEST_F(PiecePlayTest, TheShapeCutShowsEachShapeAndTheBoardWithItsHolesInItsFrame
   ASSERT_NE(boardShadow, nullptr);
   EXPECT_EQ(boardShadow->pos(), B->pos() + QPoint(2, 2));
   EXPECT_EQ(record(*game, board).Name, "");
-  EXPECT_EQ(model().Pieces[0].Near.size(), jigsaw::allPiecesList(board).size());
+  EXPECT_EQ(model().piece(0).Near.size(), jigsaw::allPiecesList(board).size());
 }
 
 TEST_F(PiecePlayTest, TheBoardTakesNoPressAndAbsorbsAShapeDroppedInItsHole) {
   game = &open(settingsFor(1601));
   Peer::startGame(*game, ShapeSettings);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  const int board = model().PieceNum;
+  const int board = model().PieceNum();
   PictureBox* B = game->Pic_show[board];
   const QPoint boardPos = B->pos();
   // A press on the board lifts nothing and turns nothing.
   const std::optional<QPoint> onBoard = reachablePoint(*game, board);
   ASSERT_TRUE(onBoard);
   press(*game, *onBoard);
-  EXPECT_FALSE(model().blnDrag);
+  EXPECT_FALSE(model().blnDrag());
   EXPECT_FALSE(game->Shape1.visible);
   release(*game, *onBoard);
-  EXPECT_EQ(model().JoinCount, 1);
+  EXPECT_EQ(model().JoinCount(), 1);
 
   const int k = board - 1;  // the last shape lies on top of its pile
   const QRegion before = B->windowRegion();
   sound.clear();
   dragTo(k, boardPos + home(k) + QPoint(-5, 4));
-  EXPECT_EQ(model().JoinCount, 2);
+  EXPECT_EQ(model().JoinCount(), 2);
   EXPECT_FALSE(game->Pic_show[k]->isVisible());
   EXPECT_EQ(B->pos(), boardPos);
   EXPECT_EQ(B->windowRegion(), before | game->Pic_show[k]->windowRegion().translated(home(k)));
@@ -345,7 +345,7 @@ TEST_F(CompletionTest, TheLastJoinPlaysSuccessStopsTheClockAndShowsTheScore) {
     ASSERT_TRUE(game->Timer1->isActive());
     MessageWatcher messages;
     finish();
-    EXPECT_EQ(model().JoinCount, 3);
+    EXPECT_EQ(model().JoinCount(), 3);
     EXPECT_TRUE(model().blnIdle());
     EXPECT_FALSE(game->Timer1->isActive());
     ASSERT_EQ(messages.texts.size(), 1u);

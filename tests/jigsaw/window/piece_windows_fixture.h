@@ -42,11 +42,11 @@ struct PieceWindowsPeer {
                          const std::vector<QPoint>& places, int seconds) {
     startGame(g, settings);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (int k = 1; k <= g.PieceNum + 1; ++k) g.Pic_show.unload(k);
+    for (int k = 1; k <= jigsaw::boardShadowBox(g.model_.PieceNum()); ++k) g.Pic_show.unload(k);
     restartModel(g);
     g.MakePieces(desc);
     g.SetNearList(9999);
-    for (int k = 1; k <= g.PieceNum; ++k) {
+    for (int k = 1; k <= g.model_.PieceNum(); ++k) {
       g.model_.placeWindow(k, places[static_cast<std::size_t>(k - 1)] * platform::TwipsPerPixel);
       g.Pic_show[k]->move(places[static_cast<std::size_t>(k - 1)]);
       g.Pic_show[k]->show();
@@ -63,7 +63,7 @@ struct PieceWindowsPeer {
  private:
   // The game starts again on the model alone, its cut and rotation kept, with no pieces.
   static void restartModel(Frm_EyesGame& g) {
-    g.model_.startGame(g.Pic_show[WholePictureBox]->size(), g.model_.CutMode, g.model_.blnRotate);
+    g.model_.startGame(g.Pic_show[WholePictureBox]->size(), g.model_.CutMode(), g.model_.blnRotate());
   }
 };
 
@@ -97,7 +97,7 @@ class PieceWindowsTest : public AppFolderTest {
     return *game;
   }
 
-  static const jigsaw::Piece& record(Frm_EyesGame& g, int k) { return g.model().Pieces[static_cast<std::size_t>(k)]; }
+  static const jigsaw::Piece& record(Frm_EyesGame& g, int k) { return g.model().piece(k); }
 
   // Pixels of piece window k that differ from what the picture of its angle shows
   // at its home, seams of the cut aside (pixels where that picture has a seam).
