@@ -3,6 +3,7 @@
 // of the join that are mended.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "jigsaw/pieces/join_rules.h"
@@ -388,6 +389,79 @@ TEST_F(PlayTest, APauseDuringADragPutsThePieceDownWithoutAJoin) {
   // After the pause the piece no longer follows the mouse, nor does a new pause put it down.
   EXPECT_FALSE(model.move(2, 300, 300));
   EXPECT_FALSE(model.togglePause(Frame));
+}
+
+TEST_F(PlayTest, OnlyTheSecondThatEndsTheTimePutsALiftedPieceDown) {
+  const struct {
+    int clock;  // before the second
+    bool timeUp;
+  } cases[] = {{0, false}, {41, false}, {shell::TimeUpSeconds - 1, true}};
+  for (const auto& c : cases) {
+    SetUp();
+    ticks(c.clock);
+    place(1, {3000, 1500});
+    place(2, {-5000, 1500});  // beyond the left edge: put down, it is pulled back
+    ASSERT_TRUE(model.press(2, LeftButton, 0, 0).pickUp);
+    const jigsaw::Tick tick = model.tick(Frame);
+    EXPECT_EQ(model.play().seconds(), c.clock + 1);
+    EXPECT_EQ(tick.timeUp, c.timeUp) << c.clock;
+    EXPECT_EQ(model.blnTimeUp(), c.timeUp) << c.clock;
+    EXPECT_EQ(model.play().clockRunning(), !c.timeUp) << c.clock;
+    EXPECT_EQ(model.blnDrag(), !c.timeUp) << c.clock;
+    EXPECT_EQ(model.JoinCount(), 1) << c.clock;
+    if (!c.timeUp) {
+      EXPECT_FALSE(tick.dropped) << c.clock;
+      // Still in the hand: the piece follows the mouse.
+      EXPECT_EQ(model.move(2, 300, 0), QPoint(-4700, 1500)) << c.clock;
+      continue;
+    }
+    ASSERT_TRUE(tick.dropped);
+    EXPECT_EQ(tick.dropped->piece, 2);
+    EXPECT_EQ(tick.dropped->place, QPoint(200 - 1500, 1500));
+    EXPECT_EQ(placeOf(2), tick.dropped->place);
+  }
+}
+
+TEST_F(PlayTest, ANewGameStartsAfreshWhateverTheLastOneLeft) {
+  const struct {
+    const char* what;
+    std::function<void()> end;
+  } cases[] = {
+      {"paused", [this] { model.togglePause(Frame); }},
+      {"out of time", [this] { ticks(shell::TimeUpSeconds); }},
+      {"given up", [this] { model.giveUp(); }},
+      {"clock stopped", [this] { model.stopClock(); }},
+      {"won",
+       [this] {
+         place(1, {3000, 1500});
+         place(2, {4500, 1500});
+         model.TestJoin(2);
+       }},
+      {"a piece in the hand",
+       [this] {
+         ticks(7);
+         model.press(2, LeftButton, 0, 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    c.end();
+    model.startGame({200, 100}, 1, true);
+    EXPECT_FALSE(model.blnIdle()) << c.what;
+    EXPECT_FALSE(model.blnPause()) << c.what;
+    EXPECT_FALSE(model.blnTimeUp()) << c.what;
+    EXPECT_TRUE(model.play().clockRunning()) << c.what;
+    EXPECT_EQ(model.play().seconds(), 0) << c.what;
+    EXPECT_FALSE(model.blnDrag()) << c.what;
+    EXPECT_EQ(model.JoinCount(), 1) << c.what;
+    EXPECT_EQ(model.PieceNum(), 0) << c.what;
+    EXPECT_EQ(model.CutMode(), 1) << c.what;
+    EXPECT_TRUE(model.blnRotate()) << c.what;
+    // Its pieces take the mouse.
+    model.addLayout(TwoSquares);
+    EXPECT_TRUE(model.press(1, LeftButton, 0, 0).pickUp) << c.what;
+    EXPECT_EQ(model.move(1, 150, 0), QPoint(150, 0)) << c.what;
+  }
 }
 
 }  // namespace

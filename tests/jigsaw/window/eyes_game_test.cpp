@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "jigsaw/pieces/piece_model_peer.h"
 #include "jigsaw/window/fitting.h"
@@ -247,6 +248,33 @@ TEST_F(EyesGameTest, NewGameAsksWhileAGameRunsAndClearsAHeldPiece) {
   release(game, Qt::Key_F8);
   EXPECT_EQ(QString::fromStdString(script.log()), "");  // no settings file: no redraw
   EXPECT_TRUE(game.Timer1->isActive());
+}
+
+TEST_F(EyesGameTest, ANewGameAfterAPauseOrTheTimeUpRunsItsClockWithoutTheirLabels) {
+  Frm_EyesGame& game = open();
+  const struct {
+    const char* what;
+    std::function<void()> end;
+  } cases[] = {
+      {"paused", [&] { release(game, Qt::Key_F3); }},
+      {"out of time",
+       [&] {
+         Peer::clockAt(game, 9998);
+         answerBox([&] { game.Timer1_Timer(); }, "OK");
+       }},
+  };
+  for (const auto& c : cases) {
+    c.end();
+    ASSERT_FALSE(game.Timer1->isActive()) << c.what;
+    ASSERT_TRUE(game.Lblpause->isVisible() || game.LblTimeEnd->isVisible()) << c.what;
+    EXPECT_EQ(answerBox([&] { release(game, Qt::Key_F2); }, "Yes"), "Another new game?") << c.what;
+    EXPECT_FALSE(game.blnPause()) << c.what;
+    EXPECT_FALSE(game.model().blnTimeUp()) << c.what;
+    EXPECT_FALSE(game.Lblpause->isVisible()) << c.what;
+    EXPECT_FALSE(game.LblTimeEnd->isVisible()) << c.what;
+    EXPECT_TRUE(game.Timer1->isActive()) << c.what;
+    EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 0") << c.what;
+  }
 }
 
 TEST_F(EyesGameTest, CommandsOutsideTheTablesDoNothing) {
