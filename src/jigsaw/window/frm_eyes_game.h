@@ -10,9 +10,7 @@
 #include <QRect>
 #include <QWidget>
 #include <memory>
-#include <vector>
 
-#include "jigsaw/pieces/piece.h"
 #include "jigsaw/pieces/piece_model.h"
 #include "jigsaw/pieces/piece_outline.h"
 #include "platform/control_array.h"
@@ -52,7 +50,7 @@ struct ImageControl {
 
 class Frm_EyesGame : public QWidget, public GameWindow {
   Q_OBJECT
-  // The game's state: the form variables below that name its fields are kept here.
+  // The game's state: its records, counts, flags and clock, read through model().
   jigsaw::PieceModel model_{platform::sharedRandom()};
 
  public:
