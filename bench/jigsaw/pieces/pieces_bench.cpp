@@ -17,6 +17,7 @@
 #include "game_bench.h"
 #include "jigsaw/patterns/pattern_code.h"
 #include "jigsaw/pieces/piece_model.h"
+#include "jigsaw/pieces/piece_model_peer.h"
 #include "jigsaw/pieces/shape_region.h"
 #include "jigsaw/window/frm_eyes_game.h"
 #include "platform/form_instance.h"
@@ -24,6 +25,9 @@
 #include "shell/modmain.h"
 #include "support/recording_sound_backend.h"
 #include "support/scripted_random.h"
+
+using jigsaw::PieceModelPeer;
+using jigsaw::WholePictureBox;
 
 // Rings at level 64, rotation on: 90 pieces.
 constexpr char Settings[] = "G1,BE0132768,D2,R1,M0,S1,P9,";
@@ -35,12 +39,12 @@ struct PieceWindowsPeer {
   // Starts a game on the current picture with the settings line of the largest cut.
   static void startGame(Frm_EyesGame& g, const char* settings = Settings) {
     g.SetStr = QString::fromLatin1(settings);
-    g.blnIdle = true;  // no question between rounds
+    g.model_.giveUp();  // no question between rounds
     g.StartGame();
   }
   // The whole picture at 600 x 450 pixels, the largest that a grid of cells fills.
   static void wholePicture(Frm_EyesGame& g, QSize size) {
-    platform::PictureBox* whole = g.Pic_show[990];
+    platform::PictureBox* whole = g.Pic_show[WholePictureBox];
     const QImage picture = whole->picture().scaled(size);
     whole->resize(size);
     whole->setPicture(picture);
@@ -89,7 +93,7 @@ void startGames(benchmark::State& state, Frm_EyesGame& game, const char* setting
     benchmark::DoNotOptimize(game.surface().image().constBits());
     gamebench::settle(state);
   }
-  state.SetLabel(std::to_string(game.model().PieceNum) + " pieces" +
+  state.SetLabel(std::to_string(game.model().PieceNum()) + " pieces" +
                  (paint ? ", then the event loop paints the first frame" : ""));
 }
 
@@ -103,22 +107,22 @@ BENCHMARK(BM_StartGameLargestCut)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 // the window where piece 1 stands.
 void makeGroup(Frm_EyesGame& game, int members) {
   jigsaw::PieceModel& model = Peer::model(game);
-  for (int turn = model.Pieces[1].Angle; turn % 360 != 0; turn += 90) Peer::rotatePiece(game, 90, 1);
+  for (int turn = model.piece(1).Angle; turn % 360 != 0; turn += 90) Peer::rotatePiece(game, 90, 1);
   QRegion group;
   std::string name = "P1";
   for (int m = 1; m <= members; ++m) {
-    jigsaw::Piece& member = model.Pieces[static_cast<std::size_t>(m)];
+    const jigsaw::Piece& member = model.piece(m);
     for (int turn = member.Angle; turn % 360 != 0; turn += 90) Peer::rotatePiece(game, 90, m);
     group |= jigsaw::shapeRegion(member.Shape, member.Pts);
     if (m > 1) {
       name += "P" + std::to_string(m);
       game.Pic_show[m]->hide();
-      model.windows[static_cast<std::size_t>(m)].Visible = false;
+      PieceModelPeer::window(model, m).Visible = false;
     }
   }
   const QRect box = group.boundingRect();
-  jigsaw::Piece& own = model.Pieces[1];
-  jigsaw::PieceWindow& window = model.windows[1];
+  jigsaw::Piece& own = PieceModelPeer::piece(model, 1);
+  jigsaw::PieceWindow& window = PieceModelPeer::window(model, 1);
   window.place += (box.topLeft() - QPoint(own.Left, own.Top)) * 15;
   own.Name = name;
   own.Left = box.left();
@@ -129,7 +133,7 @@ void makeGroup(Frm_EyesGame& game, int members) {
   platform::PictureBox* view = game.Pic_show[1];
   view->setGeometry(QRect(QPoint(window.place.x() / 15, window.place.y() / 15), box.size()));
   view->setWindowRegion(window.region);
-  view->paintPicture(game.Pic_show[990]->image(), QRect(QPoint(), box.size()), box);
+  view->paintPicture(game.Pic_show[WholePictureBox]->image(), QRect(QPoint(), box.size()), box);
   view->show();
 }
 
@@ -174,7 +178,7 @@ void BM_DragMove(benchmark::State& state) {
     QApplication::processEvents();
   }
   QWindow* window = f.game->windowHandle();
-  const int k = f.game->model().PieceNum - (overBoard ? 1 : 0);
+  const int k = f.game->model().PieceNum() - (overBoard ? 1 : 0);
   QPoint at = reachable(*f.game, k);
   QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
   if (overBoard) {
@@ -195,7 +199,7 @@ void BM_DragMove(benchmark::State& state) {
     benchmark::DoNotOptimize(f.game->Pic_show[k]->pos());
   }
   QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
-  state.SetLabel(std::to_string(f.game->model().PieceNum) + " pieces, " +
+  state.SetLabel(std::to_string(f.game->model().PieceNum()) + " pieces, " +
                  (overBoard    ? "over the board, with its repaint"
                   : wholeEvent ? "event through the window with its repaint"
                                : "the handler alone"));
@@ -211,20 +215,20 @@ void BM_JoinIntoGroup(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     makeGroup(*f.game, members);
-    const jigsaw::Piece& own = model.Pieces[1];
-    jigsaw::Piece& loose = model.Pieces[piece];
+    const jigsaw::Piece& own = model.piece(1);
+    const jigsaw::Piece& loose = model.piece(piece);
     for (int turn = loose.Angle; turn % 360 != 0; turn += 90) Peer::rotatePiece(*f.game, 90, piece);
-    jigsaw::PieceWindow& window = model.windows[piece];
-    window.place = model.windows[1].place + QPoint(loose.Left - own.Left, loose.Top - own.Top) * 15;
+    jigsaw::PieceWindow& window = PieceModelPeer::window(model, piece);
+    window.place = model.window(1).place + QPoint(loose.Left - own.Left, loose.Top - own.Top) * 15;
     window.Visible = true;
     f.game->Pic_show[piece]->move(window.place / 15);
     f.game->Pic_show[piece]->show();
-    model.JoinCount = 1;
+    PieceModelPeer::joinCount(model) = 1;
     QApplication::processEvents();
     state.ResumeTiming();
     f.game->Pic_show_MouseUp(piece, 1, 0, 0, 0);
     QApplication::processEvents();
-    if (model.windows[piece].Visible) state.SkipWithError("no join");
+    if (model.window(piece).Visible) state.SkipWithError("no join");
   }
   state.SetLabel("30-member group after the join");
 }
@@ -237,7 +241,7 @@ void BM_ModelLayout(benchmark::State& state) {
   jigsaw::cutByCode(6409, desc, platform::sharedRandom());
   jigsaw::PieceModel model(platform::sharedRandom());
   for (auto _ : state) {
-    model.newCut({533, 400});
+    model.startGame({533, 400}, 0, false);
     benchmark::DoNotOptimize(model.addLayout(desc));
   }
 }
@@ -247,17 +251,17 @@ void BM_ModelTurnGroup(benchmark::State& state) {
   std::string desc = "6409";
   jigsaw::cutByCode(6409, desc, platform::sharedRandom());
   jigsaw::PieceModel model(platform::sharedRandom());
-  model.newCut({533, 400});
+  model.startGame({533, 400}, 0, false);
   model.addLayout(desc);
+  jigsaw::Piece& own = PieceModelPeer::piece(model, 1);
   QRegion group;
   for (int m = 1; m <= 30; ++m) {
-    group |= jigsaw::shapeRegion(model.Pieces[static_cast<std::size_t>(m)].Shape,
-                                 model.Pieces[static_cast<std::size_t>(m)].Pts);
-    if (m > 1) model.Pieces[1].Name += model.Pieces[static_cast<std::size_t>(m)].Name;
+    group |= jigsaw::shapeRegion(model.piece(m).Shape, model.piece(m).Pts);
+    if (m > 1) own.Name += model.piece(m).Name;
   }
-  model.Pieces[1].Left = group.boundingRect().left();
-  model.Pieces[1].Top = group.boundingRect().top();
-  model.windows[1].size = group.boundingRect().size();
+  own.Left = group.boundingRect().left();
+  own.Top = group.boundingRect().top();
+  PieceModelPeer::window(model, 1).size = group.boundingRect().size();
   for (auto _ : state) benchmark::DoNotOptimize(model.turn(90, 1));
 }
 BENCHMARK(BM_ModelTurnGroup)->Unit(benchmark::kMicrosecond);

@@ -19,9 +19,11 @@
 #include "support/recording_sound_backend.h"
 #include "support/scripted_random.h"
 
+using jigsaw::WholePictureBox;
+
 struct EyesGamePeer {
   static void newGame(Frm_EyesGame& g) {
-    g.blnIdle = true;  // no question between rounds
+    g.model_.giveUp();  // no question between rounds
     g.NewGame();
   }
 };
@@ -80,7 +82,7 @@ void BM_NewGameOtherPictureSize(benchmark::State& state) {
     f.game->repaint();
     benchmark::DoNotOptimize(f.game->surface().image().constBits());
     gamebench::settle(state);
-    const QSize size = f.game->Pic_show[990]->size();
+    const QSize size = f.game->Pic_show[WholePictureBox]->size();
     changes += size != last;
     last = size;
   }
@@ -90,8 +92,8 @@ BENCHMARK(BM_NewGameOtherPictureSize)->Unit(benchmark::kMillisecond);
 
 void BM_TurnBmp(benchmark::State& state) {
   Fixture f(false);
-  platform::PictureBox& whole = *f.game->Pic_show[990];
-  platform::PictureBox& copy = *f.game->Pic_show[991];
+  platform::PictureBox& whole = *f.game->Pic_show[WholePictureBox];
+  platform::PictureBox& copy = *f.game->Pic_show[jigsaw::turnedPictureBox(90)];
   for (auto _ : state) {
     f.game->TurnBmp(whole, copy);
     benchmark::DoNotOptimize(copy.surface().image().constBits());

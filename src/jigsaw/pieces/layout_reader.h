@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "jigsaw/pieces/picture_boxes.h"
+
 namespace jigsaw {
 
 struct LayoutRecord {
@@ -27,6 +29,6 @@ struct Layout {
 // at the first record that is not complete, that is whose descriptor has no ","
 // before the next "V", or a primitive without points, or fewer coordinates before
 // the next "V" than its point count asks for.
-Layout readLayout(std::string_view desc, int pictureWidth, int pictureHeight, int maxRecords = 988);
+Layout readLayout(std::string_view desc, int pictureWidth, int pictureHeight, int maxRecords = MaxPieceNum);
 
 }  // namespace jigsaw

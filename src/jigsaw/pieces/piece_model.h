@@ -1,6 +1,7 @@
 #pragma once
 // The jigsaw's game without a window: the piece records, the number of piece
-// windows, the join count and the play flags, and the rules that change them. The
+// windows, the join count, where the game stands and its clock, and the rules
+// that change them. The
 // game window keeps one model and shows the piece windows as views of it: a rule
 // goes in, an answer for the view comes out.
 #include <QPoint>
@@ -12,8 +13,10 @@
 #include <vector>
 
 #include "jigsaw/pieces/piece.h"
+#include "jigsaw/pieces/picture_boxes.h"
 #include "jigsaw/pieces/scatter.h"
 #include "platform/random.h"
+#include "shell/play_state.h"
 
 namespace jigsaw {
 
@@ -35,12 +38,12 @@ struct BuiltPiece {
   QRegion region;
 };
 
-// A turned piece window for the view to show: the picture of its new angle
-// (Pic_show index), the part of that picture it shows (its new home and size) and
-// its new window region in window pixels. The window keeps its top-left corner.
+// A turned piece window for the view to show: its new angle, the part of the
+// picture turned by that angle it shows (its new home and size) and its new
+// window region in window pixels. The window keeps its top-left corner.
 struct Turn {
   int piece = 0;
-  int picture = 990;
+  int angle = 0;
   QRect source;
   QRegion region;
 };
@@ -67,10 +70,10 @@ struct Press {
 
 // What the join test found. Joined and Completed: window `into` absorbed window
 // `absorbed`, which hides; `into` takes its new place (twips), size and region
-// (pixels) and repaints from `source` of Pic_show(`picture`). With groupShadow the
-// drag shadow follows the group, otherwise it stays hidden. dragEnded: the
-// absorbed window was the lifted one, so its drag frame goes. Completed: the
-// picture is whole after `seconds`, scoring `score`.
+// (pixels) and repaints from `source` of the picture turned by `angle`. With
+// groupShadow the drag shadow follows the group, otherwise it stays hidden.
+// dragEnded: the absorbed window was the lifted one, so its drag frame goes.
+// Completed: the picture is whole after `seconds`, scoring `score`.
 struct Join {
   enum Result { Nothing, Joined, Completed };
   Result result = Nothing;
@@ -79,7 +82,7 @@ struct Join {
   QPoint place;
   QSize size;
   QRegion region;
-  int picture = 990;
+  int angle = 0;
   QRect source;
   bool groupShadow = false;
   bool dragEnded = false;
@@ -104,9 +107,12 @@ struct HeldDrop {
   QPoint place;
 };
 
-// Piece indexes stay below the whole picture's 990, with room for the board
-// shadow after the last piece.
-inline constexpr int MaxPieceNum = 988;
+// What a second of the clock did. timeUp: it showed 9999, the time is up and the
+// clock stopped; a lifted window was put down (`dropped`).
+struct Tick {
+  bool timeUp = false;
+  std::optional<HeldDrop> dropped;
+};
 
 class PieceModel {
  public:
@@ -114,24 +120,48 @@ class PieceModel {
   explicit PieceModel(platform::RandomSource& random);
 
   // The game window's form variables, under their names there.
-  std::vector<Piece> Pieces{1};  // record 0 holds only the all-pieces list
-  int PieceNum = 0;
-  int JoinCount = 0;
-  int CutMode = 0;  // 1 shape cut (its last piece is the board), else pattern cut
-  bool blnIdle = true;
-  bool blnPause = false;
-  bool blnTimeUp = false;
-  bool blnRotate = false;
-  bool blnDrag = false;
-  int GrabX = 0;
-  int GrabY = 0;
+  int PieceNum() const { return static_cast<int>(pieces_.size()) - 1; }
+  int JoinCount() const { return joinCount_; }
+  int CutMode() const { return cutMode_; }  // 1 shape cut (its last piece is the board), else pattern cut
+  bool blnRotate() const { return rotate_; }
+  bool blnDrag() const { return drag_; }
+  int GrabX() const { return grabX_; }
+  int GrabY() const { return grabY_; }
+
+  // The piece records, 0 to PieceNum; record 0 holds only the all-pieces list.
+  const std::vector<Piece>& Pieces() const { return pieces_; }
+  const Piece& piece(int k) const { return pieces_[static_cast<std::size_t>(k)]; }
 
   // The piece windows as the rules see them, by the records' indexes.
-  std::vector<PieceWindow> windows{1};
+  const std::vector<PieceWindow>& windows() const { return windows_; }
+  const PieceWindow& window(int k) const { return windows_[static_cast<std::size_t>(k)]; }
 
-  // A new cut of a whole picture of this size (pixels, unturned): no pieces.
-  void newCut(QSize picture);
+  // Where the game stands and its clock; the form's flags read from it.
+  const shell::PlayState& play() const { return play_; }
+  bool blnIdle() const { return play_.idle(); }
+  bool blnPause() const { return play_.paused(); }
+  bool blnTimeUp() const { return play_.timeUp(); }
+
+  // A new game on a whole picture of this size (pixels, unturned), cut as
+  // cutMode says, turned pieces with rotate: no pieces yet, one window for the
+  // first join to count, and the clock at 0 and running.
+  void startGame(QSize picture, int cutMode, bool rotate);
   QSize picture() const { return picture_; }
+
+  // The clock stops; the game goes on.
+  void stopClock() { play_.stopClock(); }
+
+  // The running game is given up for a new one: no game runs, the clock stops.
+  void giveUp() { play_.stop(); }
+
+  // Pause on or off. Pausing puts a lifted window down where it lies, kept inside
+  // the game window (`frame`, twips), without a join; the resume starts the clock
+  // only in a running game whose time is not up.
+  std::optional<HeldDrop> togglePause(QSize frame);
+
+  // One second. On the second that shows 9999 the time is up: the clock stops
+  // and a lifted window is put down as by a pause.
+  Tick tick(QSize frame);
 
   // Pieces PieceNum + 1 onward from the complete shape records of a layout
   // descriptor scaled to the picture, each record filled (home, angle 0, points,
@@ -166,33 +196,42 @@ class PieceModel {
   // a release of another button while a window is lifted.
   Press press(int index, int button, double X, double Y);
   std::optional<QPoint> move(int index, double X, double Y);
-  Release release(int index, int button, double X, double Y, QSize frame, int seconds);
-
-  // Puts a lifted window down where it lies, kept inside; no join.
-  std::optional<HeldDrop> dropHeld(QSize frame);
+  Release release(int index, int button, double X, double Y, QSize frame);
 
   // The join test for released window `piece`: the first candidate whose home
   // offset agrees with the piece's within 10 pixels on both axes at the same angle
-  // absorbs it (the board always absorbs), and the game completes when one window
-  // is left. `seconds` is the clock's count, for the score.
-  Join TestJoin(int piece, int seconds);
+  // absorbs it (the board always absorbs). When one window is left the running
+  // game is over: no game runs, the clock stops and its seconds make the score.
+  Join TestJoin(int piece);
 
   // Window `piece` now stands at `place` (twips): the board put in its frame.
   void placeWindow(int piece, QPoint place);
 
-  bool isBoard(int piece) const { return CutMode == 1 && piece == PieceNum; }
+  bool isBoard(int piece) const { return cutMode_ == 1 && piece == PieceNum(); }
 
  private:
-  // Records and windows for every index up to PieceNum, whoever set it.
-  void fitToPieceNum();
   BuiltPiece addPiece(std::string shape, std::vector<QPoint> pts);
+  // Puts a lifted window down where it lies, kept inside; no join.
+  std::optional<HeldDrop> dropHeld(QSize frame);
   bool accepts(int index) const;
   bool fits(int k, int piece) const;
   Join merge(int into, int absorbed);
 
+  friend struct PieceModelPeer;  // tests
+
   platform::RandomSource& random_;
   QSize picture_;
+  // A record and a window for every piece: pieces are only ever added, to both.
+  std::vector<Piece> pieces_{1};
+  std::vector<PieceWindow> windows_{1};
+  int joinCount_ = 0;
+  int cutMode_ = 0;
+  bool rotate_ = false;
+  bool drag_ = false;
+  int grabX_ = 0;
+  int grabY_ = 0;
   int lifted_ = 0;  // the window a left press lifted
+  shell::PlayState play_;
 };
 
 }  // namespace jigsaw

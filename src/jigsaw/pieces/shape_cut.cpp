@@ -45,7 +45,7 @@ std::vector<BuiltPiece> PieceModel::cutShapes(int keyD, int keyP) {
   const std::string header = "W100,H100,P1,";
   std::vector<QRegion> shapesAtHome;
   for (int i = 1; i <= grid.cols; ++i) {
-    for (int j = 1; j <= grid.rows && PieceNum < MaxPieceNum - 1; ++j) {
+    for (int j = 1; j <= grid.rows && PieceNum() < MaxPieceNum - 1; ++j) {
       std::string s;
       GetShape(s, keyP, random_);
       Layout shape = readLayout(header + s, cell.width(), cell.height(), 1);
@@ -64,10 +64,9 @@ std::vector<BuiltPiece> PieceModel::cutShapes(int keyD, int keyP) {
   for (std::size_t step = 1; step < shapesAtHome.size(); step *= 2)
     for (std::size_t i = 0; i + step < shapesAtHome.size(); i += 2 * step) shapesAtHome[i] ^= shapesAtHome[i + step];
   const QRegion board = shapesAtHome.front();
-  const int n = ++PieceNum;
-  fitToPieceNum();
-  Pieces[static_cast<std::size_t>(n)] = Piece{};
-  windows[static_cast<std::size_t>(n)] = {QPoint(), picture_, board};
+  const int n = PieceNum() + 1;
+  pieces_.emplace_back();
+  windows_.push_back({QPoint(), picture_, board});
   built.push_back({n, QRect(QPoint(), picture_), board});
   return built;
 }

@@ -7,6 +7,8 @@
 #include "shell/modmain.h"
 #include "shell/twips_layout.h"
 
+using jigsaw::boardShadowBox;
+using jigsaw::WholePictureBox;
 using platform::PictureBox;
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
@@ -31,9 +33,9 @@ void Frm_EyesGame::mnu_sound_Click() {
 
 void Frm_EyesGame::DrawBackground() {
   tileBackground();
-  if (CutMode == 1 && PieceNum > 1)
+  if (model_.CutMode() == 1 && model_.PieceNum() > 1)
     decorateBoard();
-  else if (CutMode == 0 && PieceNum > 1)
+  else if (model_.CutMode() == 0 && model_.PieceNum() > 1)
     drawTargetOutline();
   update();
 }
@@ -43,7 +45,8 @@ void Frm_EyesGame::tileBackground() {
 }
 
 void Frm_EyesGame::decorateBoard() {
-  PictureBox* board = Pic_show[PieceNum];
+  const int B = model_.PieceNum();  // the board
+  PictureBox* board = Pic_show[B];
   if (!board) return;
   for (LineControl& line : Line1) line.visible = false;
   const int SW = pixelsToTwips(board->width());
@@ -51,7 +54,7 @@ void Frm_EyesGame::decorateBoard() {
   board->move(twipsToPixels(outerWidthTwips() - 1600 - SW), twipsToPixels(500));
   const int L = pixelsToTwips(board->x());
   const int T = pixelsToTwips(board->y());
-  model_.placeWindow(PieceNum, {L, T});
+  model_.placeWindow(B, {L, T});
 
   const struct {
     int id;
@@ -71,12 +74,11 @@ void Frm_EyesGame::decorateBoard() {
   Imgbak.bounds = QRect(L - 10, T - 10, SW + 10, SH + 10);
   Imgbak.picture = shell::builtInImage(platform::boardCanvasPath());
 
-  Pic_show.unload(PieceNum + 1);
-  PictureBox* shadow = loadPieceWindow(PieceNum + 1);
+  Pic_show.unload(boardShadowBox(B));
+  PictureBox* shadow = loadPieceWindow(boardShadowBox(B));
   shadow->setBackColor(Qt::black);
-  hRgn = board->windowRegion();
   shadow->setGeometry(twipsToPixels(L + 30), twipsToPixels(T + 30), board->width(), board->height());
-  shadow->setWindowRegion(hRgn);
+  shadow->setWindowRegion(board->windowRegion());
   // The shadow under the board, every other piece above it.
   board->lower();
   shadow->lower();
@@ -85,7 +87,7 @@ void Frm_EyesGame::decorateBoard() {
 }
 
 void Frm_EyesGame::drawTargetOutline() {
-  const PictureBox* whole = Pic_show[990];
+  const PictureBox* whole = Pic_show[WholePictureBox];
   if (!whole) return;
   const int W = pixelsToTwips(whole->width());
   const int H = pixelsToTwips(whole->height());

@@ -19,19 +19,23 @@
 #include "shell/modmain.h"
 #include "shell/twips_layout.h"
 
+using jigsaw::DragShadowBox;
+using jigsaw::WholePictureBox;
 using platform::LoadResString;
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
 
-Frm_EyesGame::Frm_EyesGame() {
+Frm_EyesGame::Frm_EyesGame()
+    : pieceCursor(
+          platform::pictureCursor(platform::pieceCursorPath(), platform::PieceCursorHotspot, Qt::OpenHandCursor)),
+      dragCursor(
+          platform::pictureCursor(platform::dragCursorPath(), platform::DragCursorHotspot, Qt::ClosedHandCursor)) {
   setWindowIcon(QIcon(platform::jigsawIconPath()));
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   surface_.setBackColor(platform::colorFromNumber(0xC0C0C0));
 
-  const QCursor pieceCursor =
-      platform::pictureCursor(platform::pieceCursorPath(), platform::PieceCursorHotspot, Qt::OpenHandCursor);
-  for (int index : {0, 990}) {
+  for (int index : {DragShadowBox, WholePictureBox}) {
     auto* box = new platform::PictureBox(this);
     box->setBackColor(platform::colorFromNumber(0x404040));
     box->setCursor(pieceCursor);
@@ -39,7 +43,7 @@ Frm_EyesGame::Frm_EyesGame() {
     Pic_show.adopt(index, box);
   }
   // The drag shadow takes the mouse like the pieces, and ignores it.
-  watchPieceWindow(*Pic_show[0], 0);
+  watchPieceWindow(*Pic_show[DragShadowBox], DragShadowBox);
 
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
@@ -50,13 +54,6 @@ Frm_EyesGame::Frm_EyesGame() {
   Lblpause = shell::makeGameLabel(this, QStringLiteral("P A U S E !"), {2175, 45}, {}, 24, Qt::red, true);
   LblTimeEnd = shell::makeGameLabel(this, QStringLiteral("T I M E   E N D"), {4785, 45}, {}, 24, Qt::red, true);
   pbr1 = shell::makeProgressBar(this, {2220, 195, 495, 240});
-  Label1 = new QLabel(this);
-  Label1->setCursor(pieceCursor);
-  Label1->hide();
-  Label2 = new QLabel(this);
-  Label2->setCursor(
-      platform::pictureCursor(platform::dragCursorPath(), platform::DragCursorHotspot, Qt::ClosedHandCursor));
-  Label2->hide();
 
   using shell::MenuCommand;
   menu_ = std::make_unique<shell::GameMenu>(
@@ -111,11 +108,7 @@ void Frm_EyesGame::Form_Load() {
 
   Setset();
   SetCaptions();
-  PieceNum = 0;
-  blnIdle = true;
-  blnDrag = false;
   blnActivated = false;
-  blnPause = false;
 
   mmLogin = playStartJingle();
   menu_->setSoundCaption(shell::soundCaptionFor(SetStr));
@@ -165,14 +158,14 @@ QRect Frm_EyesGame::geometryTwips() const { return shell::outerGeometryTwips(*th
 QIcon Frm_EyesGame::gameIcon() const { return windowIcon(); }
 
 QPixmap Frm_EyesGame::previewPicture() const {
-  const platform::PictureBox* whole = Pic_show[990];
+  const platform::PictureBox* whole = Pic_show[WholePictureBox];
   if (!whole || !whole->hasPicture()) return {};
   // The picture as the cut left it, with its light seams.
   return QPixmap::fromImage(whole->image());
 }
 
 QSize Frm_EyesGame::previewAspectTwips() const {
-  const platform::PictureBox* whole = Pic_show[990];
+  const platform::PictureBox* whole = Pic_show[WholePictureBox];
   if (!whole) return {};
   return {pixelsToTwips(whole->width()), pixelsToTwips(whole->height())};
 }

@@ -8,12 +8,9 @@
 #include <QLabel>
 #include <QPoint>
 #include <QRect>
-#include <QRegion>
 #include <QWidget>
 #include <memory>
-#include <vector>
 
-#include "jigsaw/pieces/piece.h"
 #include "jigsaw/pieces/piece_model.h"
 #include "jigsaw/pieces/piece_outline.h"
 #include "platform/control_array.h"
@@ -53,7 +50,7 @@ struct ImageControl {
 
 class Frm_EyesGame : public QWidget, public GameWindow {
   Q_OBJECT
-  // The game's state: the form variables below that name its fields are kept here.
+  // The game's state: its records, counts, flags and clock, read through model().
   jigsaw::PieceModel model_{platform::sharedRandom()};
 
  public:
@@ -110,7 +107,7 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   const jigsaw::PieceModel& model() const { return model_; }
 
   // While true the piece mouse handlers do nothing.
-  bool& blnPause = model_.blnPause;
+  bool blnPause() const { return model_.blnPause(); }
 
   // Controls.
   platform::ControlArray<platform::PictureBox> Pic_show;
@@ -119,8 +116,9 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   QLabel* Lblpause = nullptr;
   QLabel* LblTimeEnd = nullptr;
   QLabel* pbr1 = nullptr;
-  QLabel* Label1 = nullptr;  // holds the open-hand piece cursor
-  QLabel* Label2 = nullptr;  // holds the grasping drag cursor
+  // Over a piece window: the open hand, and the grasping hand while it is carried.
+  const QCursor pieceCursor;
+  const QCursor dragCursor;
   ImageControl Imgbak;
   LineControl Line1[4];
   ShapeControl Shape1;
@@ -193,11 +191,11 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   QRect dragFrameArea() const;
   void hideDragFrame();
   void putDown(int index, QPoint place);
-  void dropHeldPiece();  // a pause or the time-up puts a lifted piece down
+  void showHeldDrop(const std::optional<jigsaw::HeldDrop>& held);  // a pause or the time-up put it down
   void showJoin(const jigsaw::Join& join);  // the window's half of TestJoin
+  void showPlayState();  // the clock, the pause and time-up labels and Timer1 as the model has them
   void traceGame() const;
   bool soundOn() const;
-  int clockSeconds() const;
   QSize outerSizeTwips() const;
 
   // Background and decoration.
@@ -213,22 +211,10 @@ class Frm_EyesGame : public QWidget, public GameWindow {
   int outerWidthTwips() const;
   int outerHeightTwips() const;
 
-  // Form variables; those of the game itself are names for the model's fields.
-  std::vector<jigsaw::Piece>& Pieces = model_.Pieces;
-  int& PieceNum = model_.PieceNum;
-  int& JoinCount = model_.JoinCount;
-  bool& blnDrag = model_.blnDrag;
-  int& GrabX = model_.GrabX;
-  int& GrabY = model_.GrabY;
-  QRegion hRgn;
-  QRegion hRgn2;
-  bool& blnIdle = model_.blnIdle;
+  // Form variables; those of the game itself are the model's.
   QString SetStr;
   bool blnActivated = false;
-  bool& blnRotate = model_.blnRotate;
-  bool& blnTimeUp = model_.blnTimeUp;
   std::unique_ptr<Mmedia> mmLogin;
-  int& CutMode = model_.CutMode;
 
   shell::ScreenCover screen_;
   std::unique_ptr<shell::GameMenu> menu_;

@@ -19,6 +19,11 @@
 #include "shell/mmedia.h"
 #include "shell/modmain.h"
 
+using jigsaw::boardShadowBox;
+using jigsaw::DragShadowBox;
+using jigsaw::SourcePictureBox;
+using jigsaw::turnedPictureBox;
+using jigsaw::WholePictureBox;
 using platform::LoadResString;
 using platform::PictureBox;
 using platform::pixelsToTwips;
@@ -37,21 +42,22 @@ void Frm_EyesGame::OpenPic() { NewGame(); }
 
 void Frm_EyesGame::PickRandomPicture() {
   const int k = platform::wholePart(platform::sharedRandom().next() * FrmLogin::PictureCount);
-  if (PictureBox* source = Pic_show[999])
+  if (PictureBox* source = Pic_show[SourcePictureBox])
     source->setPicture(platform::FormInstance<FrmLogin>::get().Image3(k));
 }
 
 void Frm_EyesGame::NewGame() {
-  if (!blnIdle && !shell::askNewGame(this)) return;
-  Timer1->stop();
+  if (!model_.blnIdle() && !shell::askNewGame(this)) return;
+  model_.stopClock();
+  showPlayState();
   for (LineControl& line : Line1) line.visible = false;
   update();
 
-  PictureBox* source = Pic_show.load(999, this);
+  PictureBox* source = Pic_show.load(SourcePictureBox, this);
   source->setAutoSize(true);
-  PictureBox* whole = Pic_show[990];
+  PictureBox* whole = Pic_show[WholePictureBox];
   whole->move(twipsToPixels(100), twipsToPixels(800));
-  for (int index : {991, 992, 993}) Pic_show.load(index, this);
+  for (int angle : {90, 180, 270}) Pic_show.load(turnedPictureBox(angle), this);
 
   PickRandomPicture();
   Setset();
@@ -66,19 +72,17 @@ void Frm_EyesGame::NewGame() {
   whole->setPicture(QImage());
   whole->paintPicture(picture, whole->rect(), picture.rect());
   whole->surface().keepAsPicture();
-  Pic_show.unload(999);
+  Pic_show.unload(SourcePictureBox);
   unsetCursor();
   whole->show();
 
-  blnIdle = true;
+  model_.giveUp();
   StartGame();
 }
 
 void Frm_EyesGame::StartGame() {
-  if (!blnIdle && !shell::askNewGame(this)) return;
-  blnPause = false;
-  Lblpause->hide();
-  PictureBox* whole = Pic_show[990];
+  if (!model_.blnIdle() && !shell::askNewGame(this)) return;
+  PictureBox* whole = Pic_show[WholePictureBox];
   if (!whole->hasPicture()) {
     NewGame();
     return;
@@ -88,45 +92,34 @@ void Frm_EyesGame::StartGame() {
   // Up to a hundred piece windows come, go, turn and move: the window is
   // repainted once, when the game is ready, rather than after each of them.
   setUpdatesEnabled(false);
-  Pic_show[0]->hide();
+  Pic_show[DragShadowBox]->hide();
   Imgbak.visible = false;
-  // A piece held while the new game starts belongs to the old one.
-  blnDrag = false;
   Shape1.visible = false;
   // Released without a close, so a jingle still playing plays to its end.
   mmLogin.reset();
-  blnIdle = false;
 
-  for (int index = 1; index <= PieceNum + 1; ++index) Pic_show.unload(index);
-  model_.newCut(whole->size());
+  for (int index = 1; index <= boardShadowBox(model_.PieceNum()); ++index) Pic_show.unload(index);
+  model_.startGame(whole->size(), Modmain::keyValue(SetStr, 'M'), Modmain::keyValue(SetStr, 'R') != 0);
 
-  CutMode = Modmain::keyValue(SetStr, 'M');
-  if (CutMode == 1)
+  if (model_.CutMode() == 1)
     CutShapes();
   else
     CutPic();
 
-  blnRotate = Modmain::keyValue(SetStr, 'R') != 0;
-  if (blnRotate) MakeTurnPics();
+  if (model_.blnRotate()) MakeTurnPics();
   ScatterPieces();
 
-  for (int index = 1; index <= PieceNum; ++index)
+  for (int index = 1; index <= model_.PieceNum(); ++index)
     if (PictureBox* piece = Pic_show[index]) piece->show();
-  Pic_show[0]->hide();
+  Pic_show[DragShadowBox]->hide();
   whole->hide();
 
-  LblTime->setText(QString::fromStdString(shell::clockText(0)));
-  // The clock text is wider than the label's design size: show all of it.
-  LblTime->adjustSize();
   DrawBackground();
-  JoinCount = 1;
 
-  Pic_show[0]->hide();
+  Pic_show[DragShadowBox]->hide();
+  showPlayState();
   LblTime->show();
-  Timer1->start();
   refreshPreview();
-  blnTimeUp = false;
-  LblTimeEnd->hide();
   setUpdatesEnabled(true);
   unsetCursor();
   traceGame();
@@ -149,17 +142,16 @@ void Frm_EyesGame::MakeTurnPics() {
   pbr1->resize(twipsToPixels(barTwips), pbr1->height());
   pbr1->show();
 
-  const PictureBox* whole = Pic_show[990];
+  const PictureBox* whole = Pic_show[WholePictureBox];
   const int wt = pixelsToTwips(whole->width());
   const int ht = pixelsToTwips(whole->height());
-  const struct {
-    int copy, source, width, height;
-  } turns[] = {{991, 990, ht, wt}, {992, 991, wt, ht}, {993, 992, ht, wt}};
   const QString scratch = Modmain::appFile(QStringLiteral("temp.bmp"));
-  for (const auto& t : turns) {
-    PictureBox* copy = Pic_show.load(t.copy, this);
-    PictureBox* source = Pic_show[t.source];
-    sizeBox(*copy, {twipsToPixels(t.width), twipsToPixels(t.height)});
+  // Each copy is the one before it turned a quarter more.
+  for (int angle : {90, 180, 270}) {
+    PictureBox* copy = Pic_show.load(turnedPictureBox(angle), this);
+    PictureBox* source = Pic_show[turnedPictureBox(angle - 90)];
+    const bool across = angle != 180;
+    sizeBox(*copy, {twipsToPixels(across ? ht : wt), twipsToPixels(across ? wt : ht)});
     copy->setPicture(QImage());  // unshared, so the turn writes in place
     TurnBmp(*source, *copy);
     // The turned drawing becomes the copy's picture in memory; the scratch file
@@ -183,18 +175,35 @@ void Frm_EyesGame::TurnBmp(PictureBox& src, PictureBox& dest) {
 }
 
 void Frm_EyesGame::Timer1_Timer() {
-  if (!shell::tickClock(LblTime, LblTimeEnd, Timer1)) return;
-  blnTimeUp = true;
+  const jigsaw::Tick tick = model_.tick(outerSizeTwips());
+  if (tick.timeUp) {
+    LblTimeEnd->setText(QStringLiteral("T I M E   E N D !"));
+    LblTimeEnd->adjustSize();
+  }
+  showPlayState();
+  if (!tick.timeUp) return;
   // A piece held as the time runs out is put down, its drag frame with it.
-  dropHeldPiece();
+  showHeldDrop(tick.dropped);
   shell::showTimeUpMessage(this);
 }
 
 void Frm_EyesGame::mnu_pause_Click() {
   // A piece held when the game pauses is put down where it is, without a join.
-  if (!blnPause) dropHeldPiece();
-  // A finished or timed-out game keeps its clock standing.
-  shell::togglePause(blnPause, Lblpause, Timer1, !blnIdle && !blnTimeUp);
+  showHeldDrop(model_.togglePause(outerSizeTwips()));
+  showPlayState();
+}
+
+void Frm_EyesGame::showPlayState() {
+  const shell::PlayState& play = model_.play();
+  LblTime->setText(QString::fromStdString(shell::clockText(play.seconds())));
+  // The clock text is wider than the label's design size: show all of it.
+  LblTime->adjustSize();
+  Lblpause->setVisible(play.paused());
+  LblTimeEnd->setVisible(play.timeUp());
+  if (!play.clockRunning())
+    Timer1->stop();
+  else if (!Timer1->isActive())
+    Timer1->start();
 }
 
 // What the project's measuring and real-display tools need to know of a new game:
@@ -202,9 +211,9 @@ void Frm_EyesGame::mnu_pause_Click() {
 // belongs (game window pixels; homes in whole-picture pixels).
 void Frm_EyesGame::traceGame() const {
   if (!platform::tracing()) return;
-  platform::trace("jigsaw game cut=" + std::to_string(CutMode) + " pieces=" + std::to_string(PieceNum) +
-                  " rotation=" + std::to_string(blnRotate ? 1 : 0));
-  for (int k = 1; k <= PieceNum; ++k) {
+  platform::trace("jigsaw game cut=" + std::to_string(model_.CutMode()) + " pieces=" +
+                  std::to_string(model_.PieceNum()) + " rotation=" + std::to_string(model_.blnRotate() ? 1 : 0));
+  for (int k = 1; k <= model_.PieceNum(); ++k) {
     const PictureBox* piece = Pic_show[k];
     if (!piece || !piece->isVisible()) continue;
     // A press anywhere in the largest rectangle of the window's shape takes the piece.
@@ -212,7 +221,7 @@ void Frm_EyesGame::traceGame() const {
     for (const QRect& r : piece->windowRegion())
       if (r.width() * r.height() > inside.width() * inside.height()) inside = r;
     const QPoint grab = piece->pos() + inside.center();
-    const jigsaw::Piece& record = Pieces[static_cast<std::size_t>(k)];
+    const jigsaw::Piece& record = model_.piece(k);
     platform::trace("jigsaw piece " + std::to_string(k) + " window=" + std::to_string(piece->x()) + "," +
                     std::to_string(piece->y()) + "," + std::to_string(piece->width()) + "," +
                     std::to_string(piece->height()) + " grab=" + std::to_string(grab.x()) + "," +

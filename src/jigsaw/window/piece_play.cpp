@@ -16,6 +16,8 @@
 #include "shell/modmain.h"
 #include "shell/twips_layout.h"
 
+using jigsaw::DragShadowBox;
+using jigsaw::turnedPictureBox;
 using platform::PictureBox;
 
 namespace {
@@ -42,7 +44,7 @@ bool Frm_EyesGame::eventFilter(QObject* watched, QEvent* e) {
   // Twips inside the piece window.
   const QPointF at = mouse->position() * platform::TwipsPerPixel;
   const auto X = static_cast<float>(at.x()), Y = static_cast<float>(at.y());
-  const int Shift = static_cast<int>(mouse->modifiers() >> 25);
+  const int Shift = 0;  // no handler reads the modifier keys
   // A second press soon after the first is still a press: a quick second turn turns.
   if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
     Pic_show_MouseDown(index, buttonNumber(mouse->button()), Shift, X, Y);
@@ -66,22 +68,22 @@ void Frm_EyesGame::Pic_show_MouseMove(int Index, int /*Button*/, int /*Shift*/, 
   const std::optional<QPoint> place = model_.move(Index, X, Y);
   if (!place) return;
   if (PictureBox* piece = Pic_show[Index]) piece->move(pixelPlace(*place));
-  if (PictureBox* shadow = Pic_show[0]) shadow->move(pixelPlace(*place + QPoint(50, 50)));
+  if (PictureBox* shadow = Pic_show[DragShadowBox]) shadow->move(pixelPlace(*place + QPoint(50, 50)));
   moveDragFrame(*place);
 }
 
 void Frm_EyesGame::Pic_show_MouseUp(int Index, int Button, int /*Shift*/, float X, float Y) {
-  const jigsaw::Release release = model_.release(Index, Button, X, Y, outerSizeTwips(), clockSeconds());
+  const jigsaw::Release release = model_.release(Index, Button, X, Y, outerSizeTwips());
   if (!release.accepted) return;
   if (release.drop) putDown(Index, *release.drop);
   if (!release.joinTested) return;
-  if (PictureBox* piece = Pic_show[Index]) piece->setCursor(Label1->cursor());
+  if (PictureBox* piece = Pic_show[Index]) piece->setCursor(pieceCursor);
   showJoin(release.join);
 }
 
 void Frm_EyesGame::liftPiece(int index) {
   PictureBox* piece = Pic_show[index];
-  PictureBox* shadow = Pic_show[0];
+  PictureBox* shadow = Pic_show[DragShadowBox];
   if (!piece || !shadow) return;
   const QPoint place = placeOf(index);
   piece->raise();
@@ -96,7 +98,7 @@ void Frm_EyesGame::liftPiece(int index) {
   Shape1.bounds = QRect(place, piece->size() * platform::TwipsPerPixel);
   Shape1.visible = true;
   update(dragFrameArea());
-  piece->setCursor(Label2->cursor());
+  piece->setCursor(dragCursor);
 }
 
 void Frm_EyesGame::moveDragFrame(QPoint place) {
@@ -113,7 +115,7 @@ void Frm_EyesGame::putDown(int index, QPoint place) {
   PictureBox* piece = Pic_show[index];
   if (!piece) return;
   piece->move(pixelPlace(place));
-  if (PictureBox* shadow = Pic_show[0]) {
+  if (PictureBox* shadow = Pic_show[DragShadowBox]) {
     shadow->setGeometry(QRect(pixelPlace(place + QPoint(50, 50)), piece->size()));
     shadow->show();
   }
@@ -125,12 +127,11 @@ void Frm_EyesGame::hideDragFrame() {
   update(dragFrameArea());
 }
 
-void Frm_EyesGame::dropHeldPiece() {
-  const std::optional<jigsaw::HeldDrop> held = model_.dropHeld(outerSizeTwips());
+void Frm_EyesGame::showHeldDrop(const std::optional<jigsaw::HeldDrop>& held) {
   hideDragFrame();
   if (!held) return;
   putDown(held->piece, held->place);
-  if (PictureBox* piece = Pic_show[held->piece]) piece->setCursor(Label1->cursor());
+  if (PictureBox* piece = Pic_show[held->piece]) piece->setCursor(pieceCursor);
 }
 
 void Frm_EyesGame::showJoin(const jigsaw::Join& join) {
@@ -138,14 +139,14 @@ void Frm_EyesGame::showJoin(const jigsaw::Join& join) {
   platform::trace("jigsaw join into=" + std::to_string(join.into) + " absorbed=" + std::to_string(join.absorbed) +
                   (join.result == jigsaw::Join::Completed ? " completed score=" + std::to_string(join.score) : ""));
   PictureBox* group = Pic_show[join.into];
-  PictureBox* shadow = Pic_show[0];
+  PictureBox* shadow = Pic_show[DragShadowBox];
   if (!group || !shadow) return;
   group->setWindowRegion(join.region);
   if (PictureBox* absorbed = Pic_show[join.absorbed]) absorbed->hide();
   shadow->hide();
   group->setGeometry(QRect(pixelPlace(join.place), join.size.expandedTo(QSize(1, 1))));
   group->cls();
-  if (const PictureBox* picture = Pic_show[join.picture])
+  if (const PictureBox* picture = Pic_show[turnedPictureBox(join.angle)])
     group->paintPicture(picture->image(), QRect(QPoint(), join.size), join.source);
   if (join.groupShadow) {
     shadow->setWindowRegion(join.region);
@@ -164,14 +165,12 @@ void Frm_EyesGame::showJoin(const jigsaw::Join& join) {
     playRandomSound(Modmain::SoundSuccess, 6);
     if (mmLogin) mmLogin->mmClose();
   }
-  Timer1->stop();
+  showPlayState();
   if (join.score == 0) return;
   const std::string text = jigsaw::scoreText(platform::LoadResString(107).toStdString(), join.seconds, join.score);
   platform::MsgBox(this, QString::fromStdString(text), platform::msgbox::Information, platform::LoadResString(108));
 }
 
 bool Frm_EyesGame::soundOn() const { return Modmain::keyValue(SetStr, 'S') != 0; }
-
-int Frm_EyesGame::clockSeconds() const { return jigsaw::clockSeconds(LblTime->text().toStdString()); }
 
 QSize Frm_EyesGame::outerSizeTwips() const { return geometryTwips().size(); }

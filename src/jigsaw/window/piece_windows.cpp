@@ -6,6 +6,9 @@
 #include "platform/units.h"
 #include "shell/modmain.h"
 
+using jigsaw::DragShadowBox;
+using jigsaw::turnedPictureBox;
+using jigsaw::WholePictureBox;
 using platform::PictureBox;
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
@@ -37,18 +40,18 @@ int Frm_EyesGame::pieceIndexOf(const QObject* object) const {
 }
 
 void Frm_EyesGame::showBuiltPiece(const jigsaw::BuiltPiece& built, jigsaw::Outline outline) {
-  PictureBox* whole = Pic_show[990];
+  PictureBox* whole = Pic_show[WholePictureBox];
   QImage& picture = whole->surface().image();
   PictureBox* piece = loadPieceWindow(built.index);
   piece->resize(built.box.size().expandedTo(QSize(1, 1)));
   // Each piece shows the seams drawn so far, its own included.
-  jigsaw::orOutline(picture, Pieces[static_cast<std::size_t>(built.index)], built.box, outline);
+  jigsaw::orOutline(picture, model_.piece(built.index), built.box, outline);
   piece->paintPicture(picture, QRect(QPoint(), built.box.size()), built.box);
   piece->setWindowRegion(built.region);
 }
 
 void Frm_EyesGame::MakePieces(std::string& desc) {
-  PictureBox* whole = Pic_show[990];
+  PictureBox* whole = Pic_show[WholePictureBox];
   if (!whole) return;
   // The outlines of an earlier cut go; the fitted picture stays.
   whole->cls();
@@ -57,13 +60,13 @@ void Frm_EyesGame::MakePieces(std::string& desc) {
 }
 
 void Frm_EyesGame::CutShapes() {
-  PictureBox* whole = Pic_show[990];
+  PictureBox* whole = Pic_show[WholePictureBox];
   if (!whole) return;
   whole->cls();
   const std::vector<jigsaw::BuiltPiece> built =
       model_.cutShapes(Modmain::keyValue(SetStr, 'D'), Modmain::keyValue(SetStr, 'P'));
   for (const jigsaw::BuiltPiece& piece : built) {
-    if (piece.index != PieceNum) {
+    if (piece.index != model_.PieceNum()) {
       showBuiltPiece(piece, jigsaw::Outline::EveryPrimitive);
       continue;
     }
@@ -80,7 +83,7 @@ void Frm_EyesGame::CutShapes() {
 void Frm_EyesGame::SetNearList(int code) { model_.setNearLists(code); }
 
 void Frm_EyesGame::ScatterPieces() {
-  const PictureBox* whole = Pic_show[990];
+  const PictureBox* whole = Pic_show[WholePictureBox];
   if (!whole) return;
   const jigsaw::ScatterArea area{outerWidthTwips(), outerHeightTwips(), pixelsToTwips(whole->width()),
                                  pixelsToTwips(whole->height()), size() * platform::TwipsPerPixel};
@@ -100,12 +103,12 @@ void Frm_EyesGame::showTurn(const jigsaw::Turn& turn) {
   // Turned about its top-left corner, repainted from the picture of its new angle.
   P->resize(turn.source.size().expandedTo(QSize(1, 1)));
   P->cls();
-  if (const PictureBox* picture = Pic_show[turn.picture])
+  if (const PictureBox* picture = Pic_show[turnedPictureBox(turn.angle)])
     P->paintPicture(picture->image(), QRect(QPoint(), turn.source.size()), turn.source);
   P->setWindowRegion(turn.region);
 
   // The drag shadow takes the new shape, just below the piece.
-  if (PictureBox* shadow = Pic_show[0]) {
+  if (PictureBox* shadow = Pic_show[DragShadowBox]) {
     shadow->hide();
     shadow->setWindowRegion(turn.region);
     shadow->setGeometry(QRect(pixelPlace(placeOf(turn.piece) + QPoint(50, 50)), P->size()));
@@ -115,9 +118,7 @@ void Frm_EyesGame::showTurn(const jigsaw::Turn& turn) {
 }
 
 QPoint Frm_EyesGame::placeOf(int piece) const {
-  return piece >= 0 && piece < static_cast<int>(model_.windows.size())
-             ? model_.windows[static_cast<std::size_t>(piece)].place
-             : QPoint();
+  return piece >= 0 && piece <= model_.PieceNum() ? model_.window(piece).place : QPoint();
 }
 
 QPoint Frm_EyesGame::pixelPlace(QPoint twips) { return {twipsToPixels(twips.x()), twipsToPixels(twips.y())}; }

@@ -18,7 +18,7 @@ void Frm_EyesGame::Form_Resize() { SideWindows::followMinimised(isMinimized()); 
 void Frm_EyesGame::refreshPreview() { SideWindows::refreshPreview(); }
 
 void Frm_EyesGame::mnu_preview_Click() {
-  const platform::PictureBox* whole = Pic_show[990];
+  const platform::PictureBox* whole = Pic_show[jigsaw::WholePictureBox];
   if (whole && whole->hasPicture()) SideWindows::showPreview();
 }
 

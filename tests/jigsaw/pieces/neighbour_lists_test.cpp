@@ -9,6 +9,7 @@
 #include "jigsaw/patterns/pattern_code.h"
 #include "jigsaw/pieces/neighbour_lists.h"
 #include "jigsaw/pieces/piece_model.h"
+#include "jigsaw/pieces/piece_model_peer.h"
 #include "support/scripted_random.h"
 
 namespace {
@@ -107,23 +108,23 @@ TEST(NeighbourLists, EveryPatternCodeGetsItsTableOrTheAllPiecesList) {
   for (int code : allCodes()) {
     std::string desc = std::to_string(code);
     ASSERT_TRUE(jigsaw::cutByCode(code, desc, random));
-    model.newCut({400, 300});
+    model.startGame({400, 300}, 0, false);
     model.addLayout(desc);
     // What an earlier game left: a table replaces it, the all-pieces list ignores it.
-    for (auto& piece : model.Pieces) piece.Near = "P999_";
+    for (int k = 0; k <= model.PieceNum(); ++k) jigsaw::PieceModelPeer::piece(model, k).Near = "P999_";
     model.setNearLists(code);
     const int shared = code == 1606 ? 1604 : code == 3606 ? 3604 : code;
     const auto golden = Golden.find(shared);
     if (golden == Golden.end()) {
-      EXPECT_EQ(model.Pieces[0].Near, jigsaw::allPiecesList(model.PieceNum)) << code;
-      for (int k = 1; k <= model.PieceNum; ++k) EXPECT_EQ(model.Pieces[k].Near, "P999_") << code;
+      EXPECT_EQ(model.piece(0).Near, jigsaw::allPiecesList(model.PieceNum())) << code;
+      for (int k = 1; k <= model.PieceNum(); ++k) EXPECT_EQ(model.piece(k).Near, "P999_") << code;
       continue;
     }
     ++tables;
-    EXPECT_EQ(model.Pieces[0].Near, "") << code;
-    ASSERT_EQ(model.PieceNum, static_cast<int>(golden->second.size())) << code;
-    for (int k = 1; k <= model.PieceNum; ++k, ++lists)
-      EXPECT_EQ(model.Pieces[k].Near, golden->second[static_cast<std::size_t>(k - 1)]) << code << " piece " << k;
+    EXPECT_EQ(model.piece(0).Near, "") << code;
+    ASSERT_EQ(model.PieceNum(), static_cast<int>(golden->second.size())) << code;
+    for (int k = 1; k <= model.PieceNum(); ++k, ++lists)
+      EXPECT_EQ(model.piece(k).Near, golden->second[static_cast<std::size_t>(k - 1)]) << code << " piece " << k;
   }
   EXPECT_EQ(tables, 12);
   EXPECT_EQ(lists, 311 + 20 + 45);
@@ -132,15 +133,15 @@ TEST(NeighbourLists, EveryPatternCodeGetsItsTableOrTheAllPiecesList) {
 TEST(NeighbourLists, TheShapeCutsValueGivesEveryPieceTheBoardIncluded) {
   platform::ScriptedRandom random{{0.5}};
   jigsaw::PieceModel model(random);
-  model.newCut({100, 100});
+  model.startGame({100, 100}, 0, false);
   std::string desc = "W100,H100,P36,";
   for (int k = 0; k < 36; ++k) desc += "VA2,0,0,1,1,";
   model.addLayout(desc);
-  model.Pieces[0].Near = "P1_";
+  jigsaw::PieceModelPeer::piece(model, 0).Near = "P1_";
   model.setNearLists(9999);
-  EXPECT_EQ(model.Pieces[0].Near.substr(0, 12), "P1_P2_P3_P4_");
-  EXPECT_EQ(jigsaw::walkList(model.Pieces[0].Near).size(), 36u);
-  EXPECT_EQ(model.Pieces[0].Near.substr(model.Pieces[0].Near.size() - 8), "P35_P36_");
+  EXPECT_EQ(model.piece(0).Near.substr(0, 12), "P1_P2_P3_P4_");
+  EXPECT_EQ(jigsaw::walkList(model.piece(0).Near).size(), 36u);
+  EXPECT_EQ(model.piece(0).Near.substr(model.piece(0).Near.size() - 8), "P35_P36_");
 }
 
 TEST(NeighbourLists, WalksAndWholeTokens) {

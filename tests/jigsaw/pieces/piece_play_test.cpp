@@ -3,16 +3,19 @@
 // of the join that are mended.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "jigsaw/pieces/join_rules.h"
 #include "jigsaw/pieces/piece_model.h"
+#include "jigsaw/pieces/piece_model_peer.h"
 #include "jigsaw/pieces/shape_region.h"
 #include "support/scripted_random.h"
 
 using jigsaw::Join;
 using jigsaw::LeftButton;
 using jigsaw::PieceModel;
+using jigsaw::PieceModelPeer;
 using jigsaw::RightButton;
 
 namespace {
@@ -77,21 +80,25 @@ TEST(NearLists, AMergeNamesWholeTokensOnly) {
 }
 
 // Two 100 x 100 squares side by side on a 200 x 100 picture: homes (0, 0) and
-// (100, 0); every piece a candidate of every other.
+// (100, 0).
+const std::string TwoSquares = "W200,H100,P2,VA2,0,0,100,100,VA2,100,0,200,100,";
+
+// A running game of the pieces of a layout, every piece a candidate of every other.
 class PlayTest : public ::testing::Test {
  protected:
-  void SetUp() override { cut("W200,H100,P2,VA2,0,0,100,100,VA2,100,0,200,100,", {200, 100}); }
+  void SetUp() override { cut(TwoSquares, {200, 100}); }
 
-  void cut(const std::string& desc, QSize picture, int code = 9999) {
-    model.newCut(picture);
+  void cut(const std::string& desc, QSize picture, int cutMode = 0, bool rotate = false) {
+    model.startGame(picture, cutMode, rotate);
     model.addLayout(desc);
-    model.setNearLists(code);
-    model.JoinCount = 1;
-    model.blnIdle = false;
+    model.setNearLists(9999);
   }
-  void place(int k, QPoint twips) { model.windows[static_cast<std::size_t>(k)].place = twips; }
-  QPoint placeOf(int k) const { return model.windows[static_cast<std::size_t>(k)].place; }
-  const jigsaw::Piece& record(int k) const { return model.Pieces[static_cast<std::size_t>(k)]; }
+  void ticks(int n) {
+    for (int i = 0; i < n; ++i) model.tick(Frame);
+  }
+  void place(int k, QPoint twips) { model.placeWindow(k, twips); }
+  QPoint placeOf(int k) const { return model.window(k).place; }
+  const jigsaw::Piece& record(int k) const { return model.piece(k); }
 
   platform::ScriptedRandom random{{0.5}};
   PieceModel model{random};
@@ -109,17 +116,17 @@ TEST_F(PlayTest, HomeOffsetsFitWithinTenPixelsTenIncluded) {
     SetUp();
     place(1, {3000, 1500});
     place(2, QPoint(4500, 1500) + c.d);
-    const Join join = model.TestJoin(2, 0);
+    const Join join = model.TestJoin(2);
     EXPECT_EQ(join.result != Join::Nothing, c.fits) << c.d.x() << "," << c.d.y();
-    EXPECT_EQ(model.JoinCount, c.fits ? 2 : 1);
+    EXPECT_EQ(model.JoinCount(), c.fits ? 2 : 1);
   }
 }
 
 TEST_F(PlayTest, TheWorkedJoinSnapsTheDroppedPieceToTheAbsorber) {
-  model.blnIdle = true;  // a join outside a running game completes nothing
+  model.giveUp();  // a join outside a running game completes nothing
   place(1, {3000, 1500});
   place(2, {4560, 1530});  // home offset (204, 102)
-  const Join join = model.TestJoin(2, 0);
+  const Join join = model.TestJoin(2);
   ASSERT_EQ(join.result, Join::Joined);
   EXPECT_EQ(join.into, 1);
   EXPECT_EQ(join.absorbed, 2);
@@ -127,18 +134,18 @@ TEST_F(PlayTest, TheWorkedJoinSnapsTheDroppedPieceToTheAbsorber) {
   EXPECT_EQ(join.place, QPoint(3000, 1500));
   EXPECT_EQ(join.size, QSize(200, 100));
   EXPECT_EQ(join.source, QRect(0, 0, 200, 100));
-  EXPECT_EQ(join.picture, 990);
+  EXPECT_EQ(join.angle, 0);
   EXPECT_TRUE(join.groupShadow);
   EXPECT_EQ(QPoint(record(1).Left, record(1).Top), QPoint(0, 0));
   EXPECT_EQ(record(1).Name, "P1P2");
-  EXPECT_FALSE(model.windows[2].Visible);
-  EXPECT_EQ(model.windows[1].size, QSize(200, 100));
-  EXPECT_EQ(model.JoinCount, 2);
+  EXPECT_FALSE(model.window(2).Visible);
+  EXPECT_EQ(model.window(1).size, QSize(200, 100));
+  EXPECT_EQ(model.JoinCount(), 2);
   // Hidden, window 2 never fits again, nor joins when released.
-  EXPECT_EQ(model.TestJoin(1, 0).result, Join::Nothing);
-  EXPECT_EQ(model.TestJoin(2, 0).result, Join::Nothing);
+  EXPECT_EQ(model.TestJoin(1).result, Join::Nothing);
+  EXPECT_EQ(model.TestJoin(2).result, Join::Nothing);
   EXPECT_EQ(record(1).Name, "P1P2");
-  EXPECT_EQ(model.JoinCount, 2);
+  EXPECT_EQ(model.JoinCount(), 2);
 }
 
 TEST_F(PlayTest, TheAbsorberKeepsItsPlaceWhenTheDroppedPieceLiesUpAndLeft) {
@@ -147,7 +154,7 @@ TEST_F(PlayTest, TheAbsorberKeepsItsPlaceWhenTheDroppedPieceLiesUpAndLeft) {
   // starts at home (0, 0), so the group stands where window 2's part does not move.
   place(2, {4500, 1500});
   place(1, {2940, 1470});
-  const Join join = model.TestJoin(1, 0);
+  const Join join = model.TestJoin(1);
   ASSERT_NE(join.result, Join::Nothing);
   EXPECT_EQ(join.into, 2);
   EXPECT_EQ(join.place, QPoint(3000, 1500));
@@ -163,122 +170,125 @@ TEST_F(PlayTest, CandidatesAreTriedInListOrderAndTurnedOrFarOnesNeverFit) {
   place(1, {3000 + 120, 1500});
   place(2, {4500, 1500});
   place(3, {6000, 1500});
-  EXPECT_EQ(model.TestJoin(2, 0).into, 1);
+  EXPECT_EQ(model.TestJoin(2).into, 1);
 
   cut("W300,H100,P3,VA2,0,0,100,100,VA2,100,0,200,100,VA2,200,0,300,100,", {300, 100});
   place(1, {3000, 1500});
   place(2, {4500, 1500});
   place(3, {7000, 1500});
   model.turn(180, 1);  // in place but turned
-  const auto before = model.Pieces;
-  EXPECT_EQ(model.TestJoin(2, 0).result, Join::Nothing);
-  EXPECT_EQ(model.JoinCount, 1);
+  const auto before = model.Pieces();
+  EXPECT_EQ(model.TestJoin(2).result, Join::Nothing);
+  EXPECT_EQ(model.JoinCount(), 1);
   for (std::size_t k = 0; k < before.size(); ++k) {
-    EXPECT_EQ(model.Pieces[k].Name, before[k].Name);
-    EXPECT_EQ(model.Pieces[k].Near, before[k].Near);
+    EXPECT_EQ(model.piece(k).Name, before[k].Name);
+    EXPECT_EQ(model.piece(k).Near, before[k].Near);
   }
 }
 
 TEST_F(PlayTest, NeighbourListsFollowTheGroupInTheTwoByTwoExample) {
   cut("W200,H200,P4,VA2,0,0,100,100,VA2,100,0,200,100,VA2,0,100,100,200,VA2,100,100,200,200,", {200, 200});
-  model.Pieces[0].Near.clear();
-  model.Pieces[1].Near = "P2_P3_";
-  model.Pieces[2].Near = "P1_P4_";
-  model.Pieces[3].Near = "P1_P4_";
-  model.Pieces[4].Near = "P2_P3_";
+  PieceModelPeer::piece(model, 0).Near.clear();
+  PieceModelPeer::piece(model, 1).Near = "P2_P3_";
+  PieceModelPeer::piece(model, 2).Near = "P1_P4_";
+  PieceModelPeer::piece(model, 3).Near = "P1_P4_";
+  PieceModelPeer::piece(model, 4).Near = "P2_P3_";
   place(1, {3000, 1500});
   place(2, {4500, 1500});
   place(3, {9000, 9000});
   place(4, {12000, 12000});
-  EXPECT_EQ(model.TestJoin(2, 0).into, 1);
+  EXPECT_EQ(model.TestJoin(2).into, 1);
   EXPECT_EQ(record(1).Name, "P1P2");
   EXPECT_EQ(record(1).Near, "P3_P1_P4_");
   EXPECT_EQ(record(4).Near, "P1_P3_");
   EXPECT_EQ(record(3).Near, "P1_P4_");
   // Piece 4 dropped in place now finds the group through its list.
   place(4, {4500, 3000});
-  EXPECT_EQ(model.TestJoin(4, 0).into, 1);
+  EXPECT_EQ(model.TestJoin(4).into, 1);
   EXPECT_EQ(record(1).Name, "P1P2P4");
 }
 
 TEST_F(PlayTest, TheJoinThatLeavesOneWindowCompletesWithTheScore) {
+  cut(TwoSquares, {200, 100}, 0, true);
   place(1, {3000, 1500});
   place(2, {4500, 1500});
-  model.blnRotate = true;
-  const Join join = model.TestJoin(2, 123);
+  ticks(123);
+  const Join join = model.TestJoin(2);
   EXPECT_EQ(join.result, Join::Completed);
   EXPECT_EQ(join.seconds, 123);
   EXPECT_EQ(join.score, 19999 - 492 + 99 * 2 + 49 * 2);
-  EXPECT_TRUE(model.blnIdle);
-  EXPECT_EQ(model.JoinCount, model.PieceNum);
+  EXPECT_TRUE(model.blnIdle());
+  EXPECT_FALSE(model.play().clockRunning());
+  EXPECT_EQ(model.play().seconds(), 123);
+  EXPECT_EQ(model.JoinCount(), model.PieceNum());
 
   // A turned group completes too, and a shape cut scores from 15999.
-  cut("W200,H100,P2,VA2,0,0,100,100,VA2,100,0,200,100,", {200, 100});
-  model.CutMode = 1;
-  model.blnRotate = false;
+  cut(TwoSquares, {200, 100}, 1, false);
   model.turn(90, 1);
   model.turn(90, 2);
   // Turned a quarter, piece 2 (home 0, 100 now) lies below piece 1 (home 0, 0).
   place(1, {3000, 1500});
   place(2, {3000, 3000});
-  const Join turned = model.TestJoin(2, 10);
+  ticks(10);
+  const Join turned = model.TestJoin(2);
   EXPECT_EQ(turned.result, Join::Completed);
-  EXPECT_EQ(turned.picture, 991);
+  EXPECT_EQ(turned.angle, 90);
   EXPECT_EQ(turned.score, 15999 - 40 + 99 * 2);
 }
 
 TEST_F(PlayTest, AGameOfTheBoardAloneNeverCompletes) {
-  model.newCut({60, 40});
-  model.CutMode = 1;
+  model.startGame({60, 40}, 1, false);
   model.cutShapes(0, 0);
   model.setNearLists(9999);
-  model.JoinCount = 1;
-  model.blnIdle = false;
-  ASSERT_EQ(model.PieceNum, 1);
-  EXPECT_TRUE(model.release(1, LeftButton, 0, 0, Frame, 5).joinTested);
-  EXPECT_FALSE(model.blnIdle);
-  EXPECT_EQ(model.TestJoin(1, 5).result, Join::Nothing);
+  ticks(5);
+  ASSERT_EQ(model.PieceNum(), 1);
+  EXPECT_TRUE(model.release(1, LeftButton, 0, 0, Frame).joinTested);
+  EXPECT_FALSE(model.blnIdle());
+  EXPECT_EQ(model.TestJoin(1).result, Join::Nothing);
 }
 
 TEST_F(PlayTest, ALeftDragMovesTheWindowByTheMouseAndTheDropKeepsItInside) {
   place(2, {1500, 1500});
   // Grab points become whole twips, halves to even.
   EXPECT_TRUE(model.press(2, LeftButton, 22.5, 23.5).pickUp);
-  EXPECT_TRUE(model.blnDrag);
-  EXPECT_EQ(QPoint(model.GrabX, model.GrabY), QPoint(22, 24));
+  EXPECT_TRUE(model.blnDrag());
+  EXPECT_EQ(QPoint(model.GrabX(), model.GrabY()), QPoint(22, 24));
   // A move reports the mouse inside the window at its old place.
   EXPECT_EQ(model.move(2, 22 + 300, 24 - 150), QPoint(1800, 1350));
   EXPECT_EQ(model.move(2, 22, 24), QPoint(1800, 1350));
   // Dropped far up and left: pulled back so that 200 and 500 twips still show.
-  const jigsaw::Release release = model.release(2, LeftButton, 22 - 5000, 24 - 5000, Frame, 0);
+  const jigsaw::Release release = model.release(2, LeftButton, 22 - 5000, 24 - 5000, Frame);
   EXPECT_TRUE(release.accepted);
   EXPECT_EQ(release.drop, QPoint(200 - 1500, 500 - 1500));
   EXPECT_EQ(placeOf(2), QPoint(-1300, -1000));
-  EXPECT_FALSE(model.blnDrag);
+  EXPECT_FALSE(model.blnDrag());
   EXPECT_TRUE(release.joinTested);
   // Moves without a lifted piece move nothing.
   EXPECT_FALSE(model.move(2, 500, 500));
 }
 
 TEST_F(PlayTest, EventsAreIgnoredWhilePausedAfterTimeUpAndOutsideThePieces) {
-  place(1, {3000, 1500});
-  place(2, {4500, 1500});  // in place: an accepted release would join
   struct Case {
     bool pause, timeUp;
     int index;
   };
   for (const Case& c : {Case{true, false, 2}, Case{false, true, 2}, Case{false, false, 0}, Case{false, false, 3}}) {
-    model.blnPause = c.pause;
-    model.blnTimeUp = c.timeUp;
+    SetUp();
+    place(1, {3000, 1500});
+    place(2, {4500, 1500});  // in place: an accepted release would join
+    if (c.pause) model.togglePause(Frame);
+    if (c.timeUp) ticks(shell::TimeUpSeconds);
+    ASSERT_EQ(model.blnPause(), c.pause);
+    ASSERT_EQ(model.blnTimeUp(), c.timeUp);
     EXPECT_FALSE(model.press(c.index, LeftButton, 0, 0).pickUp);
     EXPECT_FALSE(model.press(c.index, RightButton, 0, 0).turn);
-    EXPECT_FALSE(model.blnDrag);
-    model.blnDrag = true;
+    EXPECT_FALSE(model.blnDrag());
+    PieceModelPeer::drag(model) = true;
     EXPECT_FALSE(model.move(c.index, 300, 300));
-    EXPECT_FALSE(model.release(c.index, LeftButton, 0, 0, Frame, 0).accepted);
-    EXPECT_TRUE(model.blnDrag);
-    model.blnDrag = false;
-    EXPECT_EQ(model.JoinCount, 1);
+    EXPECT_FALSE(model.release(c.index, LeftButton, 0, 0, Frame).accepted);
+    EXPECT_TRUE(model.blnDrag());
+    PieceModelPeer::drag(model) = false;
+    EXPECT_EQ(model.JoinCount(), 1);
   }
 }
 
@@ -289,68 +299,63 @@ TEST_F(PlayTest, ARightPressTurnsOnlyWithRotationOnAndItsReleaseStillTestsAJoin)
   EXPECT_FALSE(off.pickUp);
   EXPECT_FALSE(off.turn);
   EXPECT_EQ(record(2).Angle, 0);
-  EXPECT_EQ(model.release(2, RightButton, 0, 0, Frame, 0).join.result, Join::Completed);
+  EXPECT_EQ(model.release(2, RightButton, 0, 0, Frame).join.result, Join::Completed);
 
-  SetUp();
-  model.blnRotate = true;
+  cut(TwoSquares, {200, 100}, 0, true);
   const jigsaw::Press on = model.press(2, RightButton, 0, 0);
   ASSERT_TRUE(on.turn);
   EXPECT_EQ(on.turn->piece, 2);
   EXPECT_EQ(record(2).Angle, 90);
-  EXPECT_FALSE(model.blnDrag);
+  EXPECT_FALSE(model.blnDrag());
 }
 
 TEST_F(PlayTest, ReleasingAnotherButtonDuringADragJoinsNothingAndTheDropJoinsOnce) {
   place(1, {3000, 1500});
   place(2, {4500, 1500});
   model.press(2, LeftButton, 0, 0);
-  const jigsaw::Release other = model.release(2, RightButton, 0, 0, Frame, 0);
+  const jigsaw::Release other = model.release(2, RightButton, 0, 0, Frame);
   EXPECT_TRUE(other.accepted);
   EXPECT_FALSE(other.joinTested);
   EXPECT_FALSE(other.drop);
-  EXPECT_TRUE(model.blnDrag);
-  EXPECT_EQ(model.JoinCount, 1);
-  const jigsaw::Release drop = model.release(2, LeftButton, 0, 0, Frame, 0);
+  EXPECT_TRUE(model.blnDrag());
+  EXPECT_EQ(model.JoinCount(), 1);
+  const jigsaw::Release drop = model.release(2, LeftButton, 0, 0, Frame);
   EXPECT_EQ(drop.join.result, Join::Completed);
   EXPECT_EQ(record(1).Name, "P1P2");
-  EXPECT_EQ(model.JoinCount, 2);
+  EXPECT_EQ(model.JoinCount(), 2);
   // A release on the absorbed window (it still holds the mouse) joins nothing.
-  EXPECT_EQ(model.release(2, LeftButton, 0, 0, Frame, 0).join.result, Join::Nothing);
+  EXPECT_EQ(model.release(2, LeftButton, 0, 0, Frame).join.result, Join::Nothing);
   EXPECT_EQ(record(1).Name, "P1P2");
 }
 
 TEST_F(PlayTest, AJoinThatAbsorbsTheLiftedWindowEndsTheDrag) {
-  cut("W200,H100,P2,VA2,20,20,80,80,VA2,0,0,200,100,", {200, 100});
-  model.CutMode = 1;  // window 2 is the board
+  cut("W200,H100,P2,VA2,20,20,80,80,VA2,0,0,200,100,", {200, 100}, 1);  // window 2 is the board
   place(1, {3000 + 300, 1500 + 300});
   place(2, {3000, 1500});
   model.press(1, LeftButton, 0, 0);
-  ASSERT_TRUE(model.blnDrag);
+  ASSERT_TRUE(model.blnDrag());
   // The board's release: the board absorbs the lifted piece lying in place.
-  const Join join = model.TestJoin(2, 0);
+  const Join join = model.TestJoin(2);
   EXPECT_EQ(join.into, 2);
   EXPECT_TRUE(join.dragEnded);
-  EXPECT_FALSE(model.blnDrag);
+  EXPECT_FALSE(model.blnDrag());
   EXPECT_FALSE(model.move(1, 300, 300));
 }
 
 TEST_F(PlayTest, TheBoardAlwaysAbsorbsAndNeverMoves) {
   // A shape cut: 26 pieces on 600 x 450, the board at its frame's place.
   random.play({0.0});
-  model.newCut({600, 450});
-  model.CutMode = 1;
+  model.startGame({600, 450}, 1, false);
   model.cutShapes(0, 2);
   model.setNearLists(9999);
-  model.JoinCount = 1;
-  model.blnIdle = false;
-  const int board = model.PieceNum;
+  const int board = model.PieceNum();
   place(board, {4500, 600});
   // Piece 7 lies exactly in its hole, and the player clicks the board.
   const jigsaw::Piece& seven = record(7);
   place(7, QPoint(4500, 600) + QPoint(seven.Left, seven.Top) * 15);
   EXPECT_FALSE(model.press(board, LeftButton, 0, 0).pickUp);
   EXPECT_FALSE(model.press(board, RightButton, 0, 0).turn);
-  const jigsaw::Release release = model.release(board, LeftButton, 0, 0, Frame, 0);
+  const jigsaw::Release release = model.release(board, LeftButton, 0, 0, Frame);
   ASSERT_EQ(release.join.result, Join::Joined);
   EXPECT_EQ(release.join.into, board);
   EXPECT_EQ(release.join.absorbed, 7);
@@ -359,12 +364,12 @@ TEST_F(PlayTest, TheBoardAlwaysAbsorbsAndNeverMoves) {
   EXPECT_EQ(release.join.size, QSize(600, 450));
   EXPECT_EQ(record(board).Name, "P7");
   EXPECT_EQ(QPoint(record(board).Left, record(board).Top), QPoint(0, 0));
-  EXPECT_TRUE(model.windows[static_cast<std::size_t>(board)].Visible);
-  EXPECT_FALSE(model.windows[7].Visible);
+  EXPECT_TRUE(model.window(board).Visible);
+  EXPECT_FALSE(model.window(7).Visible);
   // A piece dropped 10 pixels off its hole joins the board, which stays put.
   const jigsaw::Piece& eight = record(8);
   place(8, QPoint(4500 + 150, 600 - 150) + QPoint(eight.Left, eight.Top) * 15);
-  const Join into = model.TestJoin(8, 0);
+  const Join into = model.TestJoin(8);
   EXPECT_EQ(into.into, board);
   EXPECT_EQ(placeOf(board), QPoint(4500, 600));
 }
@@ -373,17 +378,90 @@ TEST_F(PlayTest, APauseDuringADragPutsThePieceDownWithoutAJoin) {
   place(1, {3000, 1500});
   place(2, {-5000, 1500});
   model.press(2, LeftButton, 0, 0);
-  model.blnPause = true;
-  const auto held = model.dropHeld(Frame);
+  const auto held = model.togglePause(Frame);
+  EXPECT_TRUE(model.blnPause());
   ASSERT_TRUE(held);
   EXPECT_EQ(held->piece, 2);
   EXPECT_EQ(held->place, QPoint(200 - 1500, 1500));
-  EXPECT_FALSE(model.blnDrag);
-  EXPECT_EQ(model.JoinCount, 1);
-  model.blnPause = false;
-  // After the pause the piece no longer follows the mouse.
+  EXPECT_FALSE(model.blnDrag());
+  EXPECT_EQ(model.JoinCount(), 1);
+  EXPECT_FALSE(model.togglePause(Frame));
+  // After the pause the piece no longer follows the mouse, nor does a new pause put it down.
   EXPECT_FALSE(model.move(2, 300, 300));
-  EXPECT_FALSE(model.dropHeld(Frame));
+  EXPECT_FALSE(model.togglePause(Frame));
+}
+
+TEST_F(PlayTest, OnlyTheSecondThatEndsTheTimePutsALiftedPieceDown) {
+  const struct {
+    int clock;  // before the second
+    bool timeUp;
+  } cases[] = {{0, false}, {41, false}, {shell::TimeUpSeconds - 1, true}};
+  for (const auto& c : cases) {
+    SetUp();
+    ticks(c.clock);
+    place(1, {3000, 1500});
+    place(2, {-5000, 1500});  // beyond the left edge: put down, it is pulled back
+    ASSERT_TRUE(model.press(2, LeftButton, 0, 0).pickUp);
+    const jigsaw::Tick tick = model.tick(Frame);
+    EXPECT_EQ(model.play().seconds(), c.clock + 1);
+    EXPECT_EQ(tick.timeUp, c.timeUp) << c.clock;
+    EXPECT_EQ(model.blnTimeUp(), c.timeUp) << c.clock;
+    EXPECT_EQ(model.play().clockRunning(), !c.timeUp) << c.clock;
+    EXPECT_EQ(model.blnDrag(), !c.timeUp) << c.clock;
+    EXPECT_EQ(model.JoinCount(), 1) << c.clock;
+    if (!c.timeUp) {
+      EXPECT_FALSE(tick.dropped) << c.clock;
+      // Still in the hand: the piece follows the mouse.
+      EXPECT_EQ(model.move(2, 300, 0), QPoint(-4700, 1500)) << c.clock;
+      continue;
+    }
+    ASSERT_TRUE(tick.dropped);
+    EXPECT_EQ(tick.dropped->piece, 2);
+    EXPECT_EQ(tick.dropped->place, QPoint(200 - 1500, 1500));
+    EXPECT_EQ(placeOf(2), tick.dropped->place);
+  }
+}
+
+TEST_F(PlayTest, ANewGameStartsAfreshWhateverTheLastOneLeft) {
+  const struct {
+    const char* what;
+    std::function<void()> end;
+  } cases[] = {
+      {"paused", [this] { model.togglePause(Frame); }},
+      {"out of time", [this] { ticks(shell::TimeUpSeconds); }},
+      {"given up", [this] { model.giveUp(); }},
+      {"clock stopped", [this] { model.stopClock(); }},
+      {"won",
+       [this] {
+         place(1, {3000, 1500});
+         place(2, {4500, 1500});
+         model.TestJoin(2);
+       }},
+      {"a piece in the hand",
+       [this] {
+         ticks(7);
+         model.press(2, LeftButton, 0, 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    c.end();
+    model.startGame({200, 100}, 1, true);
+    EXPECT_FALSE(model.blnIdle()) << c.what;
+    EXPECT_FALSE(model.blnPause()) << c.what;
+    EXPECT_FALSE(model.blnTimeUp()) << c.what;
+    EXPECT_TRUE(model.play().clockRunning()) << c.what;
+    EXPECT_EQ(model.play().seconds(), 0) << c.what;
+    EXPECT_FALSE(model.blnDrag()) << c.what;
+    EXPECT_EQ(model.JoinCount(), 1) << c.what;
+    EXPECT_EQ(model.PieceNum(), 0) << c.what;
+    EXPECT_EQ(model.CutMode(), 1) << c.what;
+    EXPECT_TRUE(model.blnRotate()) << c.what;
+    // Its pieces take the mouse.
+    model.addLayout(TwoSquares);
+    EXPECT_TRUE(model.press(1, LeftButton, 0, 0).pickUp) << c.what;
+    EXPECT_EQ(model.move(1, 150, 0), QPoint(150, 0)) << c.what;
+  }
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ class ShapeCutTest : public ::testing::Test {
   platform::ScriptedRandom random{{0.5}};
   PieceModel model{random};
 
-  std::vector<jigsaw::BuiltPiece> cut(QSize picture, int keyD, int keyP, std::vector<double> script) {
+  std::vector<jigsaw::BuiltPiece> cut(QSize picture, int keyD, int keyP, std::vector<double> script,
+                                      bool rotate = false) {
     random.play(std::move(script));
-    model.newCut(picture);
-    model.CutMode = 1;
+    model.startGame(picture, 1, rotate);
     return model.cutShapes(keyD, keyP);
   }
 };
@@ -62,7 +62,7 @@ TEST_F(ShapeCutTest, KeyDChoosesTheCellSizeAndEveryCellGetsOnePieceThenTheBoard)
                         {5, 0.0, 26}, {-1, 0.4, 37}, {12, 0.7, 50}};
   for (const Case& c : cases) {
     const auto built = cut({600, 450}, c.keyD, 2, {c.r});
-    EXPECT_EQ(model.PieceNum, c.pieceNum) << c.keyD << " " << c.r;
+    EXPECT_EQ(model.PieceNum(), c.pieceNum) << c.keyD << " " << c.r;
     ASSERT_EQ(static_cast<int>(built.size()), c.pieceNum);
     EXPECT_EQ(built.back().index, c.pieceNum);
     // Key D = 0 draws the size once, before the first shape; each square reseeds
@@ -77,8 +77,7 @@ TEST_F(ShapeCutTest, KeyDChoosesTheCellSizeAndEveryCellGetsOnePieceThenTheBoard)
 TEST_F(ShapeCutTest, TheModelDrawsOnlyFromTheSourceItWasGiven) {
   // Installed over the model's source: a draw through the shared one lands here.
   platform::ScriptedRandom shared({0.5});
-  cut({600, 450}, 0, 0, {0.3, 0.8});
-  model.blnRotate = true;
+  cut({600, 450}, 0, 0, {0.3, 0.8}, true);
   model.scatter({15360, 11000, 8000, 6000, {15360, 11000}});
   EXPECT_GT(random.draws(), 0u);
   EXPECT_GT(random.reseeds(), 0u);
@@ -88,12 +87,12 @@ TEST_F(ShapeCutTest, TheModelDrawsOnlyFromTheSourceItWasGiven) {
 TEST_F(ShapeCutTest, PiecesAreCutColumnByColumnWithinTheirCells) {
   // 533 x 400 in cells of 70 x 50: 7 columns of 8, margins 21 and 0.
   const auto built = cut({533, 400}, 1, 0, {0.1, 0.6, 0.3, 0.9, 0.45});
-  ASSERT_EQ(model.PieceNum, 57);
+  ASSERT_EQ(model.PieceNum(), 57);
   for (int i = 1; i <= 7; ++i) {
     for (int j = 1; j <= 8; ++j) {
       const int k = (i - 1) * 8 + j;
       const QRect cell(21 + (i - 1) * 70, (j - 1) * 50, 70, 50);
-      const jigsaw::Piece& record = model.Pieces[static_cast<std::size_t>(k)];
+      const jigsaw::Piece& record = model.piece(k);
       EXPECT_TRUE(cell.contains(built[static_cast<std::size_t>(k - 1)].box)) << k;
       EXPECT_EQ(record.Name, "P" + std::to_string(k));
       EXPECT_EQ(record.Angle, 0);
@@ -110,25 +109,25 @@ TEST_F(ShapeCutTest, TheBoardIsThePictureWithAHolePerShapeAndAnEmptyRecord) {
   for (int keyP = 1; keyP <= 11; ++keyP) {
     SCOPED_TRACE(keyP);
     const auto built = cut({533, 400}, 2, keyP, {0.2, 0.8, 0.55, 0.05});
-    const int board = model.PieceNum;
-    const jigsaw::Piece& record = model.Pieces[static_cast<std::size_t>(board)];
+    const int board = model.PieceNum();
+    const jigsaw::Piece& record = model.piece(board);
     EXPECT_EQ(record.Name, "");
     EXPECT_EQ(record.Shape, "");
     EXPECT_TRUE(record.Pts.empty());
     EXPECT_EQ(QPoint(record.Left, record.Top), QPoint(0, 0));
-    EXPECT_EQ(model.windows[static_cast<std::size_t>(board)].size, QSize(533, 400));
+    EXPECT_EQ(model.window(board).size, QSize(533, 400));
     EXPECT_EQ(built.back().box, QRect(0, 0, 533, 400));
     // Shapes and board tile the picture: a frame's inner part stays with the board.
     QRegion all = built.back().region;
     for (int k = 1; k < board; ++k) {
-      const jigsaw::Piece& piece = model.Pieces[static_cast<std::size_t>(k)];
+      const jigsaw::Piece& piece = model.piece(k);
       const QRegion home = jigsaw::shapeRegion(piece.Shape, piece.Pts);
       EXPECT_EQ(home, built[static_cast<std::size_t>(k - 1)].region.translated(piece.Left, piece.Top));
       EXPECT_TRUE((all & home).isEmpty()) << k;
       all |= home;
     }
     EXPECT_EQ(all, QRegion(0, 0, 533, 400));
-    EXPECT_EQ(model.windows[static_cast<std::size_t>(board)].region, built.back().region);
+    EXPECT_EQ(model.window(board).region, built.back().region);
   }
 }
 
@@ -137,20 +136,20 @@ TEST_F(ShapeCutTest, PercentOfTheCellRoundsToTheNearestPixelHalvesToEven) {
   // (draw 0.235). 15 % of 70 is 10.5 -> 10, 35 % is 24.5 -> 24, 25 % is 17.5 -> 18;
   // 15 % of 50 is 7.5 -> 8, 50 % of 70 is 35.
   cut({533, 400}, 1, 6, {0.07, 0.07, 0.235, 0.235});
-  const auto& one = model.Pieces[1].Pts;
+  const auto& one = model.piece(1).Pts;
   EXPECT_EQ(one[1], QPoint(21 + 10, 0));
   EXPECT_EQ(one[2], QPoint(21 + 24, 0));
   EXPECT_EQ(one[3], QPoint(21 + 70, 8));
-  const auto& two = model.Pieces[2].Pts;
+  const auto& two = model.piece(2).Pts;
   EXPECT_EQ(two[1], QPoint(21 + 18, 50));
   EXPECT_EQ(two[2], QPoint(21 + 32, 50));  // 45 % is 31.5 -> 32
   EXPECT_EQ(two[3], QPoint(21 + 70, 50 + 12));  // 25 % of 50 is 12.5 -> 12
-  EXPECT_EQ(jigsaw::pointCount(model.Pieces[1].Shape), 8);
+  EXPECT_EQ(jigsaw::pointCount(model.piece(1).Shape), 8);
 }
 
 TEST_F(ShapeCutTest, APictureSmallerThanACellLeavesTheBoardAlone) {
   const auto built = cut({100, 80}, 0, 0, {0.0});
-  EXPECT_EQ(model.PieceNum, 1);
+  EXPECT_EQ(model.PieceNum(), 1);
   ASSERT_EQ(built.size(), 1u);
   EXPECT_EQ(built[0].region, QRegion(0, 0, 100, 80));
   EXPECT_TRUE(model.isBoard(1));
@@ -159,8 +158,8 @@ TEST_F(ShapeCutTest, APictureSmallerThanACellLeavesTheBoardAlone) {
 TEST_F(ShapeCutTest, EveryPieceTheBoardIncludedIsACandidateOfEveryOther) {
   cut({600, 450}, 0, 0, {0.0});
   model.setNearLists(9999);
-  EXPECT_EQ(model.Pieces[0].Near, jigsaw::allPiecesList(26));
-  EXPECT_EQ(model.Pieces[0].Near.substr(model.Pieces[0].Near.size() - 4), "P26_");
+  EXPECT_EQ(model.piece(0).Near, jigsaw::allPiecesList(26));
+  EXPECT_EQ(model.piece(0).Near.substr(model.piece(0).Near.size() - 4), "P26_");
 }
 
 }  // namespace

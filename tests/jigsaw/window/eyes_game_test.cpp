@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
+#include "jigsaw/pieces/piece_model_peer.h"
 #include "jigsaw/window/fitting.h"
 #include "jigsaw/window/frm_eyes_game.h"
 #include "jigsaw/window/open_jigsaw_game.h"
@@ -30,16 +32,25 @@
 #include "support/ui_helpers.h"
 #include "support/app_folder.h"
 
+using jigsaw::WholePictureBox;
 using platform::FormInstance;
 
 // The window's private form variables, as the tests look at them.
 struct EyesGamePeer {
-  static bool& idle(Frm_EyesGame& g) { return g.blnIdle; }
-  static bool& drag(Frm_EyesGame& g) { return g.blnDrag; }
-  static bool timeUp(const Frm_EyesGame& g) { return g.blnTimeUp; }
+  static jigsaw::PieceModel& model(Frm_EyesGame& g) { return g.model_; }
+  // The clock at `seconds` as it would show after that many ticks.
+  static void clockAt(Frm_EyesGame& g, int seconds) {
+    jigsaw::PieceModelPeer::clockAt(g.model_, seconds);
+    g.showPlayState();
+  }
   static const QString& setStr(const Frm_EyesGame& g) { return g.SetStr; }
-  static int& pieceNum(Frm_EyesGame& g) { return g.PieceNum; }
-  static int& cutMode(Frm_EyesGame& g) { return g.CutMode; }
+  // A game on the model alone: `count` pieces of one pixel, cut as cutMode says.
+  static void cutPieces(Frm_EyesGame& g, int cutMode, int count) {
+    std::string desc = "W1,H1,P" + std::to_string(count) + ",";
+    for (int k = 0; k < count; ++k) desc += "VA2,0,0,1,1,";
+    g.model_.startGame(g.Pic_show[WholePictureBox]->size(), cutMode, false);
+    g.model_.addLayout(desc);
+  }
   static void drawBackground(Frm_EyesGame& g) { g.DrawBackground(); }
 };
 
@@ -112,7 +123,7 @@ TEST_F(EyesGameTest, LauncherButtonOpensTheGameAndClosingBringsTheLauncherBack) 
   EXPECT_FALSE(login.isVisible());
   // The first activation comes from the event loop once the window is shown.
   EXPECT_TRUE(QTest::qWaitFor([&] { return game->Timer1->isActive(); }));
-  EXPECT_TRUE(game->Pic_show[990]->hasPicture());
+  EXPECT_TRUE(game->Pic_show[WholePictureBox]->hasPicture());
   game->close();
   EXPECT_TRUE(login.isVisible());
 }
@@ -125,7 +136,7 @@ TEST_F(EyesGameTest, LoadCoversTheScreenAppliesSettingsAndRegisters) {
   EXPECT_EQ(game.soundCaption(), "Close Sound");
   EXPECT_EQ(Modmain::jigsawGame(), &game);
   EXPECT_EQ(Modmain::SoundRotate, path("sound/rotate.wav"));
-  EXPECT_TRUE(Peer::idle(game));
+  EXPECT_TRUE(game.model().blnIdle());
   EXPECT_EQ(game.windowTitle(), "Quorva Jigsaw Puzzle");
   EXPECT_EQ(game.mnu_start->text(), "Restart\tF2");
   EXPECT_FALSE(game.mnu_openfile->isVisible());
@@ -135,7 +146,7 @@ TEST_F(EyesGameTest, LoadCoversTheScreenAppliesSettingsAndRegisters) {
 
 TEST_F(EyesGameTest, FirstActivationFitsARandomPictureAndStartsTheClock) {
   Frm_EyesGame& game = open();
-  platform::PictureBox* whole = game.Pic_show[990];
+  platform::PictureBox* whole = game.Pic_show[WholePictureBox];
   ASSERT_TRUE(whole && whole->hasPicture());
   const QSize outer = game.frameGeometry().size();
   EXPECT_EQ(outer, screenLessMargins());  // frame included, once the window is on screen
@@ -143,11 +154,11 @@ TEST_F(EyesGameTest, FirstActivationFitsARandomPictureAndStartsTheClock) {
   EXPECT_EQ(whole->size(), QSize(platform::twipsToPixels(fit.width), platform::twipsToPixels(fit.height)));
   EXPECT_EQ(whole->pos(), QPoint(6, 53));
   EXPECT_FALSE(whole->isVisible());
-  EXPECT_FALSE(game.Pic_show.contains(999));
+  EXPECT_FALSE(game.Pic_show.contains(jigsaw::SourcePictureBox));
   EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 0");
   EXPECT_TRUE(game.LblTime->isVisible());
   EXPECT_TRUE(game.Timer1->isActive());
-  EXPECT_FALSE(Peer::idle(game));
+  EXPECT_FALSE(game.model().blnIdle());
   EXPECT_TRUE(Modmain::blnToolOpen);
   EXPECT_TRUE(Modmain::blnPreviewOpen);
   // The preview copies the whole picture.
@@ -157,20 +168,22 @@ TEST_F(EyesGameTest, FirstActivationFitsARandomPictureAndStartsTheClock) {
 
 TEST_F(EyesGameTest, ClockReachesTimeUpOnceAndThePauseToggleDoesNotRestartIt) {
   Frm_EyesGame& game = open();
-  game.LblTime->setText("Time 9 9 9 8");
-  Peer::drag(game) = true;  // a piece held as the time runs out
+  Peer::clockAt(game, 9998);
+  EXPECT_EQ(game.LblTime->text(), "Time 9 9 9 8");
+  game.Pic_show_MouseDown(1, jigsaw::LeftButton, 0, 0, 0);  // a piece held as the time runs out
+  ASSERT_TRUE(game.model().blnDrag());
   EXPECT_EQ(answerBox([&] { game.Timer1_Timer(); }, "OK"), "Time End ,Game Over!");
-  EXPECT_FALSE(Peer::drag(game)) << "time up drops the held piece";
+  EXPECT_FALSE(game.model().blnDrag()) << "time up drops the held piece";
   EXPECT_EQ(game.LblTime->text(), "Time 9 9 9 9");
-  EXPECT_TRUE(Peer::timeUp(game));
+  EXPECT_TRUE(game.model().blnTimeUp());
   EXPECT_FALSE(game.Timer1->isActive());
   EXPECT_TRUE(game.LblTimeEnd->isVisible());
   EXPECT_EQ(game.LblTimeEnd->text(), "T I M E   E N D !");
 
   release(game, Qt::Key_F3);
-  EXPECT_TRUE(game.blnPause);
+  EXPECT_TRUE(game.blnPause());
   release(game, Qt::Key_F3);
-  EXPECT_FALSE(game.blnPause);
+  EXPECT_FALSE(game.blnPause());
   EXPECT_FALSE(game.Timer1->isActive());  // no "Time 1 0 0 0" after the end
   EXPECT_EQ(game.LblTime->text(), "Time 9 9 9 9");
 }
@@ -185,11 +198,11 @@ TEST_F(EyesGameTest, PauseTogglesFromKeysMenuAndToolbar) {
   };
   for (const auto& toggle : toggles) {
     toggle();
-    EXPECT_TRUE(game.blnPause);
+    EXPECT_TRUE(game.blnPause());
     EXPECT_TRUE(game.Lblpause->isVisible());
     EXPECT_FALSE(game.Timer1->isActive());
     toggle();
-    EXPECT_FALSE(game.blnPause);
+    EXPECT_FALSE(game.blnPause());
     EXPECT_FALSE(game.Lblpause->isVisible());
     EXPECT_TRUE(game.Timer1->isActive());
   }
@@ -198,33 +211,34 @@ TEST_F(EyesGameTest, PauseTogglesFromKeysMenuAndToolbar) {
   release(game, Qt::Key_F3);
   release(game, Qt::Key_F3, true);
   release(game, Qt::Key_F3, true);
-  EXPECT_TRUE(game.blnPause);
+  EXPECT_TRUE(game.blnPause());
 
   // After the picture is complete the game is idle: resume leaves the clock standing.
   release(game, Qt::Key_F3);
-  Peer::idle(game) = true;
+  jigsaw::PieceModelPeer::play(Peer::model(game)).finish();
   game.Timer1->stop();
   release(game, Qt::Key_F3);
   release(game, Qt::Key_F3);
-  EXPECT_FALSE(game.blnPause);
+  EXPECT_FALSE(game.blnPause());
   EXPECT_FALSE(game.Timer1->isActive());
 }
 
 TEST_F(EyesGameTest, NewGameAsksWhileAGameRunsAndClearsAHeldPiece) {
   Frm_EyesGame& game = open();
-  game.LblTime->setText("Time 0 0 4 2");
-  Peer::drag(game) = true;
-  game.Shape1.visible = true;
+  for (int second = 0; second < 42; ++second) game.Timer1_Timer();
+  game.Pic_show_MouseDown(1, jigsaw::LeftButton, 0, 0, 0);  // a piece held
+  ASSERT_TRUE(game.model().blnDrag());
+  ASSERT_TRUE(game.Shape1.visible);
 
   EXPECT_EQ(answerBox([&] { release(game, Qt::Key_F2); }, "No"), "Another new game?");
   EXPECT_EQ(game.LblTime->text(), "Time 0 0 4 2");
   EXPECT_TRUE(game.Timer1->isActive());
-  EXPECT_TRUE(Peer::drag(game));
+  EXPECT_TRUE(game.model().blnDrag());
 
   int restart = 0;
   EXPECT_EQ(answerBox([&] { game.PMenu(restart); }, "Yes"), "Another new game?");
   EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 0");
-  EXPECT_FALSE(Peer::drag(game));
+  EXPECT_FALSE(game.model().blnDrag());
   EXPECT_FALSE(game.Shape1.visible);
   EXPECT_TRUE(game.Timer1->isActive());
 
@@ -236,6 +250,33 @@ TEST_F(EyesGameTest, NewGameAsksWhileAGameRunsAndClearsAHeldPiece) {
   EXPECT_TRUE(game.Timer1->isActive());
 }
 
+TEST_F(EyesGameTest, ANewGameAfterAPauseOrTheTimeUpRunsItsClockWithoutTheirLabels) {
+  Frm_EyesGame& game = open();
+  const struct {
+    const char* what;
+    std::function<void()> end;
+  } cases[] = {
+      {"paused", [&] { release(game, Qt::Key_F3); }},
+      {"out of time",
+       [&] {
+         Peer::clockAt(game, 9998);
+         answerBox([&] { game.Timer1_Timer(); }, "OK");
+       }},
+  };
+  for (const auto& c : cases) {
+    c.end();
+    ASSERT_FALSE(game.Timer1->isActive()) << c.what;
+    ASSERT_TRUE(game.Lblpause->isVisible() || game.LblTimeEnd->isVisible()) << c.what;
+    EXPECT_EQ(answerBox([&] { release(game, Qt::Key_F2); }, "Yes"), "Another new game?") << c.what;
+    EXPECT_FALSE(game.blnPause()) << c.what;
+    EXPECT_FALSE(game.model().blnTimeUp()) << c.what;
+    EXPECT_FALSE(game.Lblpause->isVisible()) << c.what;
+    EXPECT_FALSE(game.LblTimeEnd->isVisible()) << c.what;
+    EXPECT_TRUE(game.Timer1->isActive()) << c.what;
+    EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 0") << c.what;
+  }
+}
+
 TEST_F(EyesGameTest, CommandsOutsideTheTablesDoNothing) {
   Frm_EyesGame& game = open();
   const QString before = game.LblTime->text();
@@ -244,7 +285,7 @@ TEST_F(EyesGameTest, CommandsOutsideTheTablesDoNothing) {
     game.PMenu(index);
   }
   for (int key : {Qt::Key_F9, Qt::Key_F10, Qt::Key_F11, Qt::Key_Escape}) release(game, key);
-  EXPECT_FALSE(game.blnPause);
+  EXPECT_FALSE(game.blnPause());
   EXPECT_TRUE(game.Timer1->isActive());
   EXPECT_EQ(game.LblTime->text(), before);
   EXPECT_TRUE(game.isVisible());
@@ -319,7 +360,7 @@ TEST_F(EyesGameTest, TheSoundSwitchNeverPushesALongSettingsFilePastWhatIsRead) {
   for (int start = 0; start < 2; ++start) {
     Frm_EyesGame& game = open();
     EXPECT_EQ(Peer::setStr(game), "G1,BE0132768,D0,R1,M0,S1,P2,") << start;
-    EXPECT_TRUE(game.model().blnRotate) << start;
+    EXPECT_TRUE(game.model().blnRotate()) << start;
     release(game, Qt::Key_F6);
     EXPECT_EQ(readFile("fav.dll"), file) << start;
     // This session follows the switch, as when the folder cannot be written.
@@ -431,14 +472,13 @@ TEST_F(EyesGameTest, BadTileFilesGiveTheDarkGreyAlone) {
 TEST_F(EyesGameTest, PatternCutShowsTheTargetOutlineAtTheRightEdge) {
   Frm_EyesGame& game = load();
   game.resize(800, 560);  // 12000 twips wide
-  platform::PictureBox* whole = game.Pic_show[990];
+  platform::PictureBox* whole = game.Pic_show[WholePictureBox];
   whole->resize(400, 300);  // 6000 x 4500 twips
-  Peer::cutMode(game) = 0;
-  Peer::pieceNum(game) = 1;
+  Peer::cutPieces(game, 0, 1);
   Peer::drawBackground(game);
   for (const LineControl& line : game.Line1) EXPECT_FALSE(line.visible);
 
-  Peer::pieceNum(game) = 2;
+  Peer::cutPieces(game, 0, 2);
   Peer::drawBackground(game);
   const LineControl* l = game.Line1;
   EXPECT_TRUE(l[0].visible && l[1].visible && l[2].visible && l[3].visible);
@@ -456,8 +496,7 @@ TEST_F(EyesGameTest, ShapeCutFramesTheBoardAndReplacesItsShadow) {
   platform::PictureBox* board = game.Pic_show.load(2, &game);
   board->resize(400, 300);
   board->setWindowRegion(QRegion(0, 0, 400, 300).subtracted(QRegion(100, 100, 50, 50)));
-  Peer::cutMode(game) = 1;
-  Peer::pieceNum(game) = 2;
+  Peer::cutPieces(game, 1, 2);
   for (int call = 0; call < 2; ++call) {
     Peer::drawBackground(game);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -583,7 +622,7 @@ TEST_F(EyesGameTest, EveryDrawOfTheRandomSourceReachesItsBuiltInPicture) {
   std::vector<QColor> means;
   for (int k = 0; k < FrmLogin::PictureCount; ++k) means.push_back(meanColour(login.Image3(k)));
   const auto shownPicture = [&](const Frm_EyesGame& game) {
-    const QColor mean = meanColour(game.Pic_show[990]->picture());
+    const QColor mean = meanColour(game.Pic_show[WholePictureBox]->picture());
     int best = -1, bestDistance = 1 << 30;
     for (int k = 0; k < FrmLogin::PictureCount; ++k) {
       const QColor& m = means[static_cast<std::size_t>(k)];
@@ -602,7 +641,7 @@ TEST_F(EyesGameTest, EveryDrawOfTheRandomSourceReachesItsBuiltInPicture) {
                {0.65, 6}, {0.75, 7}, {0.85, 8}, {0.9, 9}, {0.9999999999, 9}};
   for (const auto& c : cases) {
     platform::ScriptedRandom draws{{c.r}};
-    Peer::idle(game) = true;  // no new-game question
+    Peer::model(game).giveUp();  // no new-game question
     int start = 0;
     game.PMenu(start);
     EXPECT_EQ(shownPicture(game), c.picture) << c.r;

@@ -89,15 +89,15 @@ class TestPlayer {
 
   bool play() {
     for (int round = 0; visibleWindows().size() > 1; ++round) {
-      if (round > 8 * g_.model().PieceNum) return false;
+      if (round > 8 * g_.model().PieceNum()) return false;
       bool progress = false;
       for (int k : visibleWindows()) {
         if (!g_.Pic_show[k]->isVisible() || g_.model().isBoard(k)) continue;
         const std::optional<QPoint> at = reachablePoint(g_, k);
         if (!at) continue;
-        const int joins = g_.model().JoinCount;
+        const int joins = g_.model().JoinCount();
         ++presses;
-        if (g_.model().Pieces[static_cast<std::size_t>(k)].Angle != 0) {
+        if (g_.model().piece(k).Angle != 0) {
           // A turn raises the window: it may now cover the next one, so the
           // round goes on with the windows as they stand.
           click(g_, *at, Qt::RightButton);
@@ -110,7 +110,7 @@ class TestPlayer {
           click(g_, *at);
         else
           drag(g_, *at, *at - pos + target);
-        progress = progress || g_.model().JoinCount != joins || g_.Pic_show[k]->pos() != pos;
+        progress = progress || g_.model().JoinCount() != joins || g_.Pic_show[k]->pos() != pos;
       }
       if (!progress) return false;
     }
@@ -119,7 +119,7 @@ class TestPlayer {
 
  private:
   QPoint home(int k) const {
-    const jigsaw::Piece& record = g_.model().Pieces[static_cast<std::size_t>(k)];
+    const jigsaw::Piece& record = g_.model().piece(k);
     return {record.Left, record.Top};
   }
 
@@ -128,7 +128,7 @@ class TestPlayer {
     std::vector<int> out;
     const QObjectList& children = g_.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-      for (int k = 1; k <= g_.model().PieceNum; ++k)
+      for (int k = 1; k <= g_.model().PieceNum(); ++k)
         if (g_.Pic_show[k] == *it && g_.Pic_show[k]->isVisible()) out.push_back(k);
     }
     return out;

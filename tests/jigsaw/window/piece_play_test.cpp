@@ -30,7 +30,7 @@ QPoint pixels(QPoint twips) { return {twipsToPixels(twips.x()), twipsToPixels(tw
 
 class PiecePlayTest : public PieceWindowsTest {
  protected:
-  QPoint placeOf(int k) const { return game->model().windows[static_cast<std::size_t>(k)].place; }
+  QPoint placeOf(int k) const { return game->model().window(k).place; }
   QPoint home(int k) const { return {record(*game, k).Left, record(*game, k).Top}; }
   const jigsaw::PieceModel& model() const { return game->model(); }
 
@@ -61,13 +61,13 @@ TEST_F(PiecePlayTest, APressLiftsThePieceMovesCarryItAndTheReleasePutsItDown) {
   // The last piece loaded lies on top of its pile.
   const int k = 16;
   PictureBox* piece = game->Pic_show[k];
-  PictureBox* shadow = game->Pic_show[0];
+  PictureBox* shadow = game->Pic_show[DragShadowBox];
   const std::optional<QPoint> at = reachablePoint(*game, k);
   ASSERT_TRUE(at);
   const QPoint start = placeOf(k);
 
   press(*game, *at);
-  EXPECT_TRUE(model().blnDrag);
+  EXPECT_TRUE(model().blnDrag());
   // The shadow 30 twips right and 50 down, the piece's shape, just below it.
   EXPECT_TRUE(shadow->isVisible());
   EXPECT_EQ(shadow->geometry(), QRect(pixels(start + QPoint(30, 50)), piece->size()));
@@ -82,7 +82,7 @@ TEST_F(PiecePlayTest, APressLiftsThePieceMovesCarryItAndTheReleasePutsItDown) {
   EXPECT_TRUE(game->Shape1.visible);
   EXPECT_EQ(game->Shape1.bounds, QRect(start, piece->size() * 15));
   EXPECT_EQ(game->Shape1.borderColor, platform::colorFromNumber(0xC0C0C0));
-  EXPECT_TRUE(piece->cursor() == game->Label2->cursor());
+  EXPECT_TRUE(piece->cursor() == game->dragCursor);
 
   moveTo(*game, *at + QPoint(40, 20));
   const QPoint moved = start + QPoint(600, 300);
@@ -94,12 +94,12 @@ TEST_F(PiecePlayTest, APressLiftsThePieceMovesCarryItAndTheReleasePutsItDown) {
   EXPECT_TRUE(game->Shape1.visible);
 
   release(*game, *at + QPoint(40, 20));
-  EXPECT_FALSE(model().blnDrag);
+  EXPECT_FALSE(model().blnDrag());
   EXPECT_FALSE(game->Shape1.visible);
   EXPECT_TRUE(shadow->isVisible());
   EXPECT_EQ(shadow->geometry(), QRect(pixels(moved + QPoint(50, 50)), piece->size()));
-  EXPECT_TRUE(piece->cursor() == game->Label1->cursor());
-  EXPECT_EQ(model().JoinCount, 1);
+  EXPECT_TRUE(piece->cursor() == game->pieceCursor);
+  EXPECT_EQ(model().JoinCount(), 1);
 }
 
 TEST_F(PiecePlayTest, ADropBeyondTheWindowsEdgeIsPulledBackWithinReach) {
@@ -112,7 +112,7 @@ TEST_F(PiecePlayTest, ADropBeyondTheWindowsEdgeIsPulledBackWithinReach) {
   const int W = game->Pic_show[k]->width() * 15;
   EXPECT_EQ(placeOf(k).x(), 200 - W);
   EXPECT_EQ(game->Pic_show[k]->x(), twipsToPixels(200 - W));
-  EXPECT_EQ(game->Pic_show[0]->pos(), pixels(placeOf(k) + QPoint(50, 50)));
+  EXPECT_EQ(game->Pic_show[DragShadowBox]->pos(), pixels(placeOf(k) + QPoint(50, 50)));
 }
 
 TEST_F(PiecePlayTest, ARightPressTurnsAQuarterWithItsSoundOnlyWithRotationOn) {
@@ -138,7 +138,7 @@ TEST_F(PiecePlayTest, ARightPressTurnsAQuarterWithItsSoundOnlyWithRotationOn) {
     if (c.turnSounds) {
       EXPECT_EQ(sound.entries().back().text, "playSoundOnce " + Modmain::SoundRotate + " 0x2011");
     }
-    EXPECT_FALSE(model().blnDrag);
+    EXPECT_FALSE(model().blnDrag());
     // A right click on a piece opens no menu.
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   }
@@ -164,7 +164,7 @@ TEST_F(PiecePlayTest, APieceDroppedInPlaceJoinsItsNeighbourIntoOneWindowShowingT
   dragTo(15, spot);
   sound.clear();
   dragTo(16, spot + home(16) - home(15) + QPoint(3, -2));
-  EXPECT_EQ(model().JoinCount, 2);
+  EXPECT_EQ(model().JoinCount(), 2);
   EXPECT_FALSE(game->Pic_show[16]->isVisible());
   PictureBox* group = game->Pic_show[15];
   EXPECT_EQ(group->pos(), spot);
@@ -174,10 +174,10 @@ TEST_F(PiecePlayTest, APieceDroppedInPlaceJoinsItsNeighbourIntoOneWindowShowingT
                            .translated(-home(15));
   EXPECT_EQ(group->windowRegion(), both);
   EXPECT_EQ(group->size(), both.boundingRect().size());
-  const QImage& seamed = game->Pic_show[990]->image();
+  const QImage& seamed = game->Pic_show[WholePictureBox]->image();
   EXPECT_EQ(wrongPixels(*game, 15, seamed, seamed), 0);
   // The group's shadow 50 twips right and down, just below it.
-  PictureBox* shadow = game->Pic_show[0];
+  PictureBox* shadow = game->Pic_show[DragShadowBox];
   EXPECT_TRUE(shadow->isVisible());
   EXPECT_EQ(shadow->geometry(), QRect(pixels(placeOf(15) + QPoint(50, 50)), group->size()));
   EXPECT_EQ(shadow->windowRegion(), both);
@@ -196,12 +196,12 @@ TEST_F(PiecePlayTest, ReleasingTheOtherButtonDuringADragKeepsThePieceInTheHand) 
   moveTo(*game, to);
   press(*game, to, Qt::RightButton);
   release(*game, to, Qt::RightButton);
-  EXPECT_EQ(model().JoinCount, 1);
-  EXPECT_TRUE(model().blnDrag);
+  EXPECT_EQ(model().JoinCount(), 1);
+  EXPECT_TRUE(model().blnDrag());
   EXPECT_TRUE(game->Shape1.visible);
-  EXPECT_TRUE(game->Pic_show[16]->cursor() == game->Label2->cursor());
+  EXPECT_TRUE(game->Pic_show[16]->cursor() == game->dragCursor);
   release(*game, to);
-  EXPECT_EQ(model().JoinCount, 2);
+  EXPECT_EQ(model().JoinCount(), 2);
   EXPECT_FALSE(game->Shape1.visible);
   EXPECT_EQ(record(*game, 15).Name, "P15P16");
 }
@@ -214,17 +214,17 @@ TEST_F(PiecePlayTest, APauseDuringADragPutsThePieceDownAndTheMouseNoLongerCarrie
   moveTo(*game, *at + QPoint(30, 30));
   const QPoint held = placeOf(16);
   key(*game, Qt::Key_F3);
-  ASSERT_TRUE(game->blnPause);
-  EXPECT_FALSE(model().blnDrag);
+  ASSERT_TRUE(game->blnPause());
+  EXPECT_FALSE(model().blnDrag());
   EXPECT_FALSE(game->Shape1.visible);
   EXPECT_EQ(placeOf(16), held);
-  EXPECT_TRUE(game->Pic_show[0]->isVisible());
-  EXPECT_EQ(game->Pic_show[0]->pos(), pixels(held + QPoint(50, 50)));
-  EXPECT_TRUE(game->Pic_show[16]->cursor() == game->Label1->cursor());
+  EXPECT_TRUE(game->Pic_show[DragShadowBox]->isVisible());
+  EXPECT_EQ(game->Pic_show[DragShadowBox]->pos(), pixels(held + QPoint(50, 50)));
+  EXPECT_TRUE(game->Pic_show[16]->cursor() == game->pieceCursor);
   // The release during the pause is ignored; after it, moves carry nothing.
   release(*game, *at + QPoint(30, 30));
   key(*game, Qt::Key_F3);
-  ASSERT_FALSE(game->blnPause);
+  ASSERT_FALSE(game->blnPause());
   game->Pic_show_MouseMove(16, 0, 0, 900, 900);
   EXPECT_EQ(placeOf(16), held);
   EXPECT_EQ(game->Pic_show[16]->pos(), pixels(held));
@@ -236,10 +236,10 @@ TEST_F(PiecePlayTest, TimeUpDuringADragTakesTheDragFrameAway) {
   ASSERT_TRUE(at);
   press(*game, *at);
   ASSERT_TRUE(game->Shape1.visible);
-  game->LblTime->setText("Time 9 9 9 8");
+  Peer::clockAt(*game, 9998);
   EXPECT_TRUE(testing_ui::answerNextModal([&] { game->Timer1_Timer(); },
                                           [](QWidget* box) { testing_ui::pressButton(box, "OK"); }));
-  EXPECT_FALSE(model().blnDrag);
+  EXPECT_FALSE(model().blnDrag());
   EXPECT_FALSE(game->Shape1.visible);
   // The release after the time-up is ignored: nothing joins, nothing moves.
   const QPoint place = placeOf(16);
@@ -254,9 +254,9 @@ TEST_F(PiecePlayTest, TheShapeCutShowsEachShapeAndTheBoardWithItsHolesInItsFrame
   game = &open(settingsFor(1601));
   Peer::startGame(*game, ShapeSettings);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  const PictureBox* whole = game->Pic_show[990];
+  const PictureBox* whole = game->Pic_show[WholePictureBox];
   const jigsaw::ShapeGrid grid = jigsaw::shapeGrid(whole->size(), {70, 50});
-  const int board = model().PieceNum;
+  const int board = model().PieceNum();
   ASSERT_EQ(board, grid.cols * grid.rows + 1);
   ASSERT_GT(board, 10);
 
@@ -288,35 +288,35 @@ TEST_F(PiecePlayTest, TheShapeCutShowsEachShapeAndTheBoardWithItsHolesInItsFrame
   ASSERT_NE(boardShadow, nullptr);
   EXPECT_EQ(boardShadow->pos(), B->pos() + QPoint(2, 2));
   EXPECT_EQ(record(*game, board).Name, "");
-  EXPECT_EQ(model().Pieces[0].Near.size(), jigsaw::allPiecesList(board).size());
+  EXPECT_EQ(model().piece(0).Near.size(), jigsaw::allPiecesList(board).size());
 }
 
 TEST_F(PiecePlayTest, TheBoardTakesNoPressAndAbsorbsAShapeDroppedInItsHole) {
   game = &open(settingsFor(1601));
   Peer::startGame(*game, ShapeSettings);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  const int board = model().PieceNum;
+  const int board = model().PieceNum();
   PictureBox* B = game->Pic_show[board];
   const QPoint boardPos = B->pos();
   // A press on the board lifts nothing and turns nothing.
   const std::optional<QPoint> onBoard = reachablePoint(*game, board);
   ASSERT_TRUE(onBoard);
   press(*game, *onBoard);
-  EXPECT_FALSE(model().blnDrag);
+  EXPECT_FALSE(model().blnDrag());
   EXPECT_FALSE(game->Shape1.visible);
   release(*game, *onBoard);
-  EXPECT_EQ(model().JoinCount, 1);
+  EXPECT_EQ(model().JoinCount(), 1);
 
   const int k = board - 1;  // the last shape lies on top of its pile
   const QRegion before = B->windowRegion();
   sound.clear();
   dragTo(k, boardPos + home(k) + QPoint(-5, 4));
-  EXPECT_EQ(model().JoinCount, 2);
+  EXPECT_EQ(model().JoinCount(), 2);
   EXPECT_FALSE(game->Pic_show[k]->isVisible());
   EXPECT_EQ(B->pos(), boardPos);
   EXPECT_EQ(B->windowRegion(), before | game->Pic_show[k]->windowRegion().translated(home(k)));
-  EXPECT_EQ(B->image(), game->Pic_show[990]->image());
-  EXPECT_FALSE(game->Pic_show[0]->isVisible());
+  EXPECT_EQ(B->image(), game->Pic_show[WholePictureBox]->image());
+  EXPECT_FALSE(game->Pic_show[DragShadowBox]->isVisible());
   EXPECT_EQ(record(*game, board).Name, "P" + std::to_string(k));
   EXPECT_EQ(sounds(Modmain::SoundTogether), 1);
 }
@@ -345,8 +345,8 @@ TEST_F(CompletionTest, TheLastJoinPlaysSuccessStopsTheClockAndShowsTheScore) {
     ASSERT_TRUE(game->Timer1->isActive());
     MessageWatcher messages;
     finish();
-    EXPECT_EQ(model().JoinCount, 3);
-    EXPECT_TRUE(model().blnIdle);
+    EXPECT_EQ(model().JoinCount(), 3);
+    EXPECT_TRUE(model().blnIdle());
     EXPECT_FALSE(game->Timer1->isActive());
     ASSERT_EQ(messages.texts.size(), 1u);
     // 19999 - 4 x 123 + 99 x 3.
@@ -356,7 +356,7 @@ TEST_F(CompletionTest, TheLastJoinPlaysSuccessStopsTheClockAndShowsTheScore) {
     EXPECT_EQ(sounds(Modmain::SoundTogether), soundOn ? 1 : 0);
     EXPECT_EQ(sounds(Modmain::SoundSuccess), soundOn ? 1 : 0);
     // The finished picture stays, and no join follows.
-    EXPECT_EQ(game->Pic_show[1]->windowRegion(), QRegion(game->Pic_show[990]->rect()));
+    EXPECT_EQ(game->Pic_show[1]->windowRegion(), QRegion(game->Pic_show[WholePictureBox]->rect()));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     game->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -369,15 +369,16 @@ TEST_F(CompletionTest, AScoreOfExactlyZeroShowsNoMessageAndANegativeOneIsShown) 
   {
     MessageWatcher messages;
     finish();
-    EXPECT_TRUE(model().blnIdle);
+    EXPECT_TRUE(model().blnIdle());
     EXPECT_FALSE(game->Timer1->isActive());
     EXPECT_TRUE(messages.texts.empty());
   }
-  start(settingsFor(1601), 9999);
+  // The last second before the time is up.
+  start(settingsFor(1601), 9998);
   MessageWatcher messages;
   finish();
   ASSERT_EQ(messages.texts.size(), 1u);
-  EXPECT_EQ(messages.texts[0], "Well done! Spend 9999 sec., Score -19700.");
+  EXPECT_EQ(messages.texts[0], "Well done! Spend 9998 sec., Score -19696.");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "jigsaw/pieces/piece_model_peer.h"
 #include "jigsaw/window/frm_eyes_game.h"
 #include "jigsaw/window/open_jigsaw_game.h"
 #include "platform/form_instance.h"
@@ -18,6 +19,8 @@
 #include "support/recording_sound_backend.h"
 #include "support/scripted_random.h"
 
+using jigsaw::DragShadowBox;
+using jigsaw::WholePictureBox;
 using platform::FormInstance;
 using platform::PictureBox;
 
@@ -25,11 +28,11 @@ struct PieceWindowsPeer {
   // Starts a game on the current picture with this settings line, as a new game would.
   static void startGame(Frm_EyesGame& g, const std::string& settings) {
     g.SetStr = QString::fromStdString(settings);
-    g.blnIdle = true;
+    g.model_.giveUp();
     g.StartGame();
   }
   static void makePieces(Frm_EyesGame& g, std::string desc) {
-    g.model_.newCut(g.Pic_show[990]->size());
+    restartModel(g);
     g.MakePieces(desc);
   }
   static void rotatePiece(Frm_EyesGame& g, int angle, int piece) { g.RotatePiece(angle, piece); }
@@ -39,19 +42,29 @@ struct PieceWindowsPeer {
                          const std::vector<QPoint>& places, int seconds) {
     startGame(g, settings);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (int k = 1; k <= g.PieceNum + 1; ++k) g.Pic_show.unload(k);
-    g.model_.newCut(g.Pic_show[990]->size());
+    for (int k = 1; k <= jigsaw::boardShadowBox(g.model_.PieceNum()); ++k) g.Pic_show.unload(k);
+    restartModel(g);
     g.MakePieces(desc);
     g.SetNearList(9999);
-    for (int k = 1; k <= g.PieceNum; ++k) {
+    for (int k = 1; k <= g.model_.PieceNum(); ++k) {
       g.model_.placeWindow(k, places[static_cast<std::size_t>(k - 1)] * platform::TwipsPerPixel);
       g.Pic_show[k]->move(places[static_cast<std::size_t>(k - 1)]);
       g.Pic_show[k]->show();
     }
-    g.JoinCount = 1;
-    g.LblTime->setText(QString::fromStdString(shell::clockText(seconds)));
+    clockAt(g, seconds);
+  }
+  // The clock at `seconds` as it would show after that many ticks.
+  static void clockAt(Frm_EyesGame& g, int seconds) {
+    jigsaw::PieceModelPeer::clockAt(g.model_, seconds);
+    g.showPlayState();
   }
   static jigsaw::PieceModel& model(Frm_EyesGame& g) { return g.model_; }
+
+ private:
+  // The game starts again on the model alone, its cut and rotation kept, with no pieces.
+  static void restartModel(Frm_EyesGame& g) {
+    g.model_.startGame(g.Pic_show[WholePictureBox]->size(), g.model_.CutMode(), g.model_.blnRotate());
+  }
 };
 
 // The settings line that cuts by this pattern code.
@@ -84,7 +97,7 @@ class PieceWindowsTest : public AppFolderTest {
     return *game;
   }
 
-  static const jigsaw::Piece& record(Frm_EyesGame& g, int k) { return g.model().Pieces[static_cast<std::size_t>(k)]; }
+  static const jigsaw::Piece& record(Frm_EyesGame& g, int k) { return g.model().piece(k); }
 
   // Pixels of piece window k that differ from what the picture of its angle shows
   // at its home, seams of the cut aside (pixels where that picture has a seam).

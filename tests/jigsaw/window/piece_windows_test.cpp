@@ -15,7 +15,7 @@ const int PieceCounts[] = {16, 16, 18, 20, 20, 20, 18, 18, 27, 18, 24, 36, 36, 4
 
 TEST_F(PieceWindowsTest, EveryPatternCodeCutsThePictureOnceIntoPiecesShowingTheirPart) {
   Frm_EyesGame& game = open(settingsFor(1601));
-  const PictureBox* whole = game.Pic_show[990];
+  const PictureBox* whole = game.Pic_show[WholePictureBox];
   const QSize size = whole->size();
   const QRect client = game.rect();
   int codeNumber = 0;
@@ -25,12 +25,12 @@ TEST_F(PieceWindowsTest, EveryPatternCodeCutsThePictureOnceIntoPiecesShowingThei
       SCOPED_TRACE(code);
       Peer::startGame(game, settingsFor(code));
       const jigsaw::PieceModel& model = game.model();
-      ASSERT_EQ(model.PieceNum, PieceCounts[codeNumber]);
+      ASSERT_EQ(model.PieceNum(), PieceCounts[codeNumber]);
       const QImage& clean = whole->picture();
       const QImage& seamed = whole->image();
       std::vector<int> counts(static_cast<std::size_t>(size.width() * size.height()), 0);
       int shownWrong = 0;
-      for (int k = 1; k <= model.PieceNum; ++k) {
+      for (int k = 1; k <= model.PieceNum(); ++k) {
         const PictureBox* piece = game.Pic_show[k];
         ASSERT_TRUE(piece && piece->isVisible()) << k;
         EXPECT_EQ(record(game, k).Name, "P" + std::to_string(k));
@@ -52,8 +52,8 @@ TEST_F(PieceWindowsTest, EveryPatternCodeCutsThePictureOnceIntoPiecesShowingThei
       const bool table = code == 1601 || code == 1602 || code == 1603 || code == 1604 || code == 1605 ||
                          code == 1606 || code == 3601 || code == 3602 || code == 3603 || code == 3604 ||
                          code == 3606 || code == 6402;
-      EXPECT_EQ(model.Pieces[0].Near.empty(), table);
-      EXPECT_EQ(model.Pieces[1].Near.empty(), !table);
+      EXPECT_EQ(model.piece(0).Near.empty(), table);
+      EXPECT_EQ(model.piece(1).Near.empty(), !table);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
   }
@@ -61,12 +61,12 @@ TEST_F(PieceWindowsTest, EveryPatternCodeCutsThePictureOnceIntoPiecesShowingThei
 
 TEST_F(PieceWindowsTest, SeamsOfANewCutReplaceTheOldOnesAndShowInThePreview) {
   Frm_EyesGame& game = open(settingsFor(1603));
-  PictureBox* whole = game.Pic_show[990];
+  PictureBox* whole = game.Pic_show[WholePictureBox];
   Peer::startGame(game, settingsFor(1609));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // The clean picture with the outline of every new piece ORed in, and nothing else.
   QImage expected = whole->picture();
-  for (int k = 1; k <= game.model().PieceNum; ++k) {
+  for (int k = 1; k <= game.model().PieceNum(); ++k) {
     const jigsaw::Piece& piece = record(game, k);
     jigsaw::orOutline(expected, piece, jigsaw::shapeRegion(piece.Shape, piece.Pts).boundingRect());
   }
@@ -85,12 +85,12 @@ TEST_F(PieceWindowsTest, BuiltPiecesStayHiddenWhereTheyWereLoaded) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (int k = 1; k <= 16; ++k) game.Pic_show.unload(k);
   Peer::makePieces(game, "W200,H100,P2,VC5,0,0,100,0,100,100,0,100,0,0,VB2,100,0,200,100");
-  ASSERT_EQ(game.model().PieceNum, 2);
-  const QSize whole = game.Pic_show[990]->size();
+  ASSERT_EQ(game.model().PieceNum(), 2);
+  const QSize whole = game.Pic_show[WholePictureBox]->size();
   for (int k : {1, 2}) {
     const PictureBox* piece = game.Pic_show[k];
     EXPECT_FALSE(piece->isVisible());
-    EXPECT_EQ(piece->pos(), game.Pic_show[0]->pos());
+    EXPECT_EQ(piece->pos(), game.Pic_show[DragShadowBox]->pos());
     EXPECT_EQ(record(game, k).Angle, 0);
     const jigsaw::Piece& r = record(game, k);
     EXPECT_EQ(piece->windowRegion(), jigsaw::shapeRegion(r.Shape, r.Pts).translated(-r.Left, -r.Top));
@@ -106,13 +106,13 @@ class RotateTest : public PieceWindowsTest {
   void SetUp() override {
     PieceWindowsTest::SetUp();
     game = &open(settingsFor(1601, true));
-    ASSERT_EQ(game->model().PieceNum, 16);
-    ASSERT_TRUE(game->Pic_show[991]);
+    ASSERT_EQ(game->model().PieceNum(), 16);
+    ASSERT_TRUE(game->Pic_show[jigsaw::turnedPictureBox(90)]);
   }
 
   // A piece window shows the picture of its angle under its region.
   void expectShowsItsPicture(int k) {
-    const QImage& picture = game->Pic_show[990 + record(*game, k).Angle / 90]->image();
+    const QImage& picture = game->Pic_show[jigsaw::turnedPictureBox(record(*game, k).Angle)]->image();
     EXPECT_EQ(wrongPixels(*game, k, picture, picture), 0) << k;
     EXPECT_EQ(game->Pic_show[k]->windowRegion().boundingRect(), QRect(QPoint(), game->Pic_show[k]->size()));
   }
@@ -139,7 +139,7 @@ TEST_F(RotateTest, QuarterTurnsOfAPieceKeepItsCornerAndShowTheTurnedPicture) {
     EXPECT_EQ(piece->size(), turn % 2 ? size.transposed() : size);
     expectShowsItsPicture(6);
     // The drag shadow takes the shape, hidden, 50 twips right and down, just below.
-    const PictureBox* shadow = game->Pic_show[0];
+    const PictureBox* shadow = game->Pic_show[DragShadowBox];
     EXPECT_FALSE(shadow->isVisible());
     EXPECT_EQ(shadow->windowRegion(), piece->windowRegion());
     EXPECT_EQ(shadow->geometry(), QRect(corner + QPoint(3, 3), piece->size()));
@@ -161,19 +161,19 @@ TEST_F(RotateTest, AGroupTurnsAsOneWindow) {
   jigsaw::PieceModel& model = Peer::model(*game);
   QRegion group;
   for (int m : {1, 2, 5}) {
-    const jigsaw::Piece& member = model.Pieces[static_cast<std::size_t>(m)];
+    const jigsaw::Piece& member = model.piece(m);
     group |= jigsaw::shapeRegion(member.Shape, member.Pts);
   }
   ASSERT_EQ(group.boundingRect().topLeft(), QPoint(0, 0));
-  model.Pieces[1].Name = "P1P2P5";
-  model.windows[1].size = group.boundingRect().size();
+  jigsaw::PieceModelPeer::piece(model, 1).Name = "P1P2P5";
+  jigsaw::PieceModelPeer::window(model, 1).size = group.boundingRect().size();
   PictureBox* window = game->Pic_show[1];
   window->resize(group.boundingRect().size());
   window->setWindowRegion(group);
-  window->paintPicture(game->Pic_show[990]->image(), QRect(QPoint(), window->size()), group.boundingRect());
+  window->paintPicture(game->Pic_show[WholePictureBox]->image(), QRect(QPoint(), window->size()), group.boundingRect());
   game->Pic_show[2]->hide();
   game->Pic_show[5]->hide();
-  const jigsaw::Piece two = model.Pieces[2];
+  const jigsaw::Piece two = model.piece(2);
 
   for (int angle : {90, 180, 270}) {
     Peer::rotatePiece(*game, angle, 1);
@@ -181,13 +181,13 @@ TEST_F(RotateTest, AGroupTurnsAsOneWindow) {
     expectShowsItsPicture(1);
     QRegion members;
     for (int m : {1, 2, 5}) {
-      const jigsaw::Piece& member = model.Pieces[static_cast<std::size_t>(m)];
+      const jigsaw::Piece& member = model.piece(m);
       members |= jigsaw::shapeRegion(member.Shape, member.Pts);
     }
     EXPECT_EQ(members.translated(-record(*game, 1).Left, -record(*game, 1).Top), window->windowRegion());
-    EXPECT_EQ(game->Pic_show[0]->windowRegion(), window->windowRegion());
-    EXPECT_EQ(model.Pieces[2].Angle, 0);
-    EXPECT_EQ(QPoint(model.Pieces[2].Left, model.Pieces[2].Top), QPoint(two.Left, two.Top));
+    EXPECT_EQ(game->Pic_show[DragShadowBox]->windowRegion(), window->windowRegion());
+    EXPECT_EQ(model.piece(2).Angle, 0);
+    EXPECT_EQ(QPoint(model.piece(2).Left, model.piece(2).Top), QPoint(two.Left, two.Top));
   }
   EXPECT_EQ(record(*game, 1).Angle, 180);
 }
@@ -197,7 +197,7 @@ TEST_F(PieceWindowsTest, PiecesLandInsideAWindowTooSmallForTheirBands) {
   game.resize(260, 330);
   for (int code : {1603, 6409}) {
     Peer::startGame(game, settingsFor(code, true));
-    for (int k = 1; k <= game.model().PieceNum; ++k)
+    for (int k = 1; k <= game.model().PieceNum(); ++k)
       EXPECT_TRUE(game.rect().contains(game.Pic_show[k]->geometry())) << code << " piece " << k;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

@@ -45,12 +45,12 @@ class PlayedGameTest : public PieceWindowsTest {
   // picture, the clock stopped, the score message, the sounds.
   void playToTheEnd(Frm_EyesGame& game, QPoint origin, int base, bool rotate) {
     const jigsaw::PieceModel& model = game.model();
-    const int pieces = model.PieceNum;
+    const int pieces = model.PieceNum();
     mouse_player::MessageWatcher messages;
     mouse_player::TestPlayer player(game, origin);
-    ASSERT_TRUE(player.play()) << model.JoinCount << " of " << pieces;
-    EXPECT_EQ(model.JoinCount, pieces);
-    EXPECT_TRUE(model.blnIdle);
+    ASSERT_TRUE(player.play()) << model.JoinCount() << " of " << pieces;
+    EXPECT_EQ(model.JoinCount(), pieces);
+    EXPECT_TRUE(model.blnIdle());
     EXPECT_FALSE(game.Timer1->isActive());
     int shown = 0;
     for (int k = 1; k <= pieces; ++k) shown += game.Pic_show[k]->isVisible();
@@ -70,10 +70,10 @@ TEST_F(PlayedGameTest, APatternCutWithRotationIsTurnedHomeAndFinished) {
   // style 2; every piece turned a quarter.
   platform::ScriptedRandom draws({0.3});
   Frm_EyesGame& game = openFromLauncher("G1,BE0132768,D2,R1,M1,S1,P2,");
-  ASSERT_EQ(game.model().CutMode, 0);
-  ASSERT_EQ(game.model().PieceNum, 16);
-  for (int k = 1; k <= 16; ++k) ASSERT_EQ(game.model().Pieces[static_cast<std::size_t>(k)].Angle, 90);
-  const platform::PictureBox* whole = game.Pic_show[990];
+  ASSERT_EQ(game.model().CutMode(), 0);
+  ASSERT_EQ(game.model().PieceNum(), 16);
+  for (int k = 1; k <= 16; ++k) ASSERT_EQ(game.model().piece(k).Angle, 90);
+  const platform::PictureBox* whole = game.Pic_show[WholePictureBox];
   // The target area: 1600 twips from the right edge, 500 from the top.
   const QPoint origin(platform::twipsToPixels(game.geometryTwips().width() - 1600 - whole->width() * 15),
                       platform::twipsToPixels(500));
@@ -90,16 +90,16 @@ TEST_F(PlayedGameTest, AShapeCutIsFinishedIntoTheBoardWithAndWithoutRotation) {
     // stay with the board.
     platform::ScriptedRandom draws({0.55});
     Frm_EyesGame& game = openFromLauncher(std::string("G1,BE0132768,D0,R") + (rotate ? "1" : "0") + ",M0,S1,P3,");
-    ASSERT_EQ(game.model().CutMode, 1);
-    const int board = game.model().PieceNum;
+    ASSERT_EQ(game.model().CutMode(), 1);
+    const int board = game.model().PieceNum();
     ASSERT_GT(board, 10);
-    EXPECT_EQ(game.model().Pieces[1].Angle, rotate ? 180 : 0);
+    EXPECT_EQ(game.model().piece(1).Angle, rotate ? 180 : 0);
     const QPoint boardPlace = game.Pic_show[board]->pos();
     playToTheEnd(game, boardPlace, 15999, rotate);
     EXPECT_TRUE(game.Pic_show[board]->isVisible());
     EXPECT_EQ(game.Pic_show[board]->pos(), boardPlace);
-    EXPECT_EQ(game.Pic_show[board]->windowRegion(), QRegion(game.Pic_show[990]->rect()));
-    EXPECT_EQ(game.Pic_show[board]->image(), game.Pic_show[990]->image());
+    EXPECT_EQ(game.Pic_show[board]->windowRegion(), QRegion(game.Pic_show[WholePictureBox]->rect()));
+    EXPECT_EQ(game.Pic_show[board]->image(), game.Pic_show[WholePictureBox]->image());
     game.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     sound.clear();
