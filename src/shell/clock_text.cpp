@@ -21,21 +21,8 @@ std::string spaced(const std::string& s) {
   return out;
 }
 
-void removeAll(std::string& s, std::string_view what) {
-  for (auto p = s.find(what); p != std::string::npos; p = s.find(what, p)) s.erase(p, what.size());
-}
-
 }  // namespace
 
 std::string clockText(int seconds) { return spaced(fourDigits(seconds)); }
-
-ClockTick nextClock(std::string_view caption) {
-  std::string s(caption);
-  removeAll(s, "Time");
-  removeAll(s, " ");
-  const std::int64_t t = static_cast<std::int64_t>(platform::wholeNumber(platform::numericPrefix(s))) + 1;
-  const std::string digits = fourDigits(t);
-  return {spaced(digits), t == TimeUpSeconds};
-}
 
 }  // namespace shell

@@ -9,10 +9,11 @@
 #include <QTimer>
 
 #include "platform/colors.h"
+#include "platform/dialogs.h"
+#include "platform/strings.h"
 #include "shell/frm_about.h"
 #include "shell/frm_color.h"
 #include "shell/frm_help.h"
-#include "shell/game_clock.h"
 #include "shell/game_links.h"
 #include "shell/game_side_windows.h"
 #include "shell/mmedia.h"
@@ -120,7 +121,7 @@ bool GameFrame::runKeyCommand(int key) {
   return true;
 }
 
-void GameFrame::PMenu(int& i) { menu_->run(commandForToolbar(i)); }
+void GameFrame::PMenu(int i) { menu_->run(commandForToolbar(i)); }
 
 void GameFrame::setCommand(MenuCommand command, std::function<void()> handler) {
   menu_->setHandler(command, std::move(handler));
@@ -128,23 +129,23 @@ void GameFrame::setCommand(MenuCommand command, std::function<void()> handler) {
 
 void GameFrame::Timer1_Timer() {
   const bool timeUp = tickClock();
-  showClock();
-  followClock();
-  if (!timeUp) return;
-  LblTimeEnd->setText(QStringLiteral("T I M E   E N D !"));
-  LblTimeEnd->adjustSize();
-  LblTimeEnd->show();
-  showTimeUpMessage(this);
+  if (timeUp) {
+    LblTimeEnd->setText(QStringLiteral("T I M E   E N D !"));
+    LblTimeEnd->adjustSize();
+  }
+  showPlayState();
+  if (timeUp)
+    platform::MsgBox(this, platform::LoadResString(109), platform::msgbox::Critical, platform::LoadResString(110));
 }
 
-void GameFrame::showClock() {
-  LblTime->setText(QString::fromStdString(clockText(play().seconds())));
-  // The clock text is wider than the label's design size: show all of it.
+void GameFrame::showPlayState() {
+  const PlayState& state = play();
+  LblTime->setText(QString::fromStdString(clockText(state.seconds())));
+  // The clock text is wider than the jigsaw label's design size: show all of it.
   LblTime->adjustSize();
-}
-
-void GameFrame::followClock() {
-  if (!play().clockRunning())
+  Lblpause->setVisible(state.paused());
+  LblTimeEnd->setVisible(state.timeUp());
+  if (!state.clockRunning())
     Timer1->stop();
   else if (!Timer1->isActive())
     Timer1->start();
@@ -154,8 +155,7 @@ void GameFrame::mnu_start_Click() { mnu_openfile_Click(); }
 
 void GameFrame::mnu_pause_Click() {
   togglePause();
-  Lblpause->setVisible(play().paused());
-  followClock();
+  showPlayState();
 }
 
 void GameFrame::mnu_operation_Click() { Setset(); }

@@ -82,7 +82,7 @@ class GameFrame : public QWidget, public GameWindow {
   const GameSettings& settings() const { return settings_; }
 
   // GameWindow.
-  void PMenu(int& i) override;
+  void PMenu(int i) override;
   QString soundCaption() const override;
   QRect geometryTwips() const override;
   QIcon gameIcon() const override;
@@ -151,15 +151,16 @@ class GameFrame : public QWidget, public GameWindow {
   // Runs `handler` for the command (the game's own ones: its colour item).
   void setCommand(MenuCommand command, std::function<void()> handler);
   const GameMenu& menuItems() const { return *menu_; }
-  // The clock's text from the play state; Timer1 running exactly while its clock runs.
-  void showClock();
-  void followClock();
+  // The clock, the pause and time-up labels and Timer1 as the play state has them.
+  void showPlayState();
   // The start jingle: released so that it plays to its end, or closed.
   void releaseStartJingle();
   void closeStartJingle();
   void refreshPreview();
 
   platform::DrawingSurface surface_;
+  // Written only by readSettings and the sound and background commands.
+  GameSettings settings_;
 
   // QWidget.
   bool event(QEvent* event) override;
@@ -177,7 +178,6 @@ class GameFrame : public QWidget, public GameWindow {
   void SetCaptions();
 
   const FrameDesign design_;
-  GameSettings settings_;
   bool blnActivated = false;
   std::unique_ptr<Mmedia> mmLogin;
   ScreenCover screen_;

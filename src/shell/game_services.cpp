@@ -14,11 +14,9 @@
 #include "platform/colors.h"
 #include "platform/dialogs.h"
 #include "platform/drawing_surface.h"
-#include "platform/numbers.h"
 #include "platform/strings.h"
 #include "platform/form_instance.h"
 #include "platform/units.h"
-#include "shell/frm_color.h"
 #include "shell/frm_login.h"
 #include "shell/modmain.h"
 #include "shell/twips_layout.h"
@@ -55,34 +53,9 @@ QRect outerGeometryTwips(const QWidget& window) {
           pixelsToTwips(frame.height())};
 }
 
-double keyRawValue(const QString& line, char key) {
-  return platform::numericPrefix(Modmain::settings::keyValueText(line.toLatin1().toStdString(), key));
-}
-
-QString soundCaptionFor(const QString& line) {
-  return Modmain::keyValue(line, 'S') != 0 ? QStringLiteral("Close Sound") : QStringLiteral("Open Sound");
-}
-
-QString switchSound(Game game, QString& SetStr) {
-  if (auto line = Modmain::WriteSoundToggle(gameNumber(game), SetStr)) SetStr = *line;
-  return soundCaptionFor(SetStr);
-}
-
 bool askNewGame(QWidget* parent) {
   return platform::MsgBox(parent, platform::LoadResString(105), platform::msgbox::YesNo | platform::msgbox::Question,
                           platform::LoadResString(106)) == platform::msgbox::AnswerYes;
-}
-
-void chooseBackground(Game game, QString& SetStr, const std::function<void()>& DrawBackground,
-                      const std::function<void()>& Setset) {
-  const QString old = Modmain::keyText(SetStr, 'B');
-  Frm_color::strcolor = old;
-  Frm_color::showModal();
-  const QString answer = Frm_color::strcolor;
-  if (isCancelAnswer(answer)) return;
-  DrawBackground();
-  if (auto line = Modmain::WriteBackground(gameNumber(game), SetStr, answer)) SetStr = *line;
-  Setset();
 }
 
 QImage readTileFile(Game game, const QColor& under) {

@@ -1,14 +1,12 @@
 #pragma once
-// What both game windows do alike: cover the screen, switch the sound, run the
-// background dialog, tile the background, make their labels, and clean up when
-// they close.
+// Pieces of what both game windows do alike: cover the screen, ask before a new
+// game, tile the background, make their labels, and clean up when they close.
 #include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <functional>
 
 #include "platform/form_instance.h"
 #include "shell/game_kind.h"
@@ -42,24 +40,8 @@ class ScreenCover {
 // Left, Top, Width, Height of a window's outer frame, in twips.
 QRect outerGeometryTwips(const QWidget& window);
 
-// A key's value in a settings line as read, before any rounding (0 when absent).
-double keyRawValue(const QString& line, char key);
-
-// The sound item's caption for a settings line: it names what the switch does next.
-QString soundCaptionFor(const QString& line);
-
-// The sound switch: rewrites the S item of the game's settings line and returns
-// the caption that now applies. SetStr follows the stored line.
-QString switchSound(Game game, QString& SetStr);
-
 // The new-game question while a game runs; true for Yes.
 bool askNewGame(QWidget* parent);
-
-// The background command: the background dialog runs with the game's code; after
-// Cancel nothing changes, otherwise the background is drawn, the new code stored
-// and the settings applied again.
-void chooseBackground(Game game, QString& SetStr, const std::function<void()>& DrawBackground,
-                      const std::function<void()>& Setset);
 
 // The game's tile file as a picture, transparent parts laid on `under`. Null when
 // the file is missing, empty or unreadable, or its picture is wider or higher

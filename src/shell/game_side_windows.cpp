@@ -1,12 +1,44 @@
 #include "shell/game_side_windows.h"
 
+#include "platform/form_instance.h"
 #include "shell/frm_eyes_preview.h"
 #include "shell/frm_jigsawtool.h"
 #include "shell/frm_logic_preview.h"
 #include "shell/frm_tool.h"
+#include "shell/modmain.h"
 
 namespace shell {
 namespace {
+
+template <class Toolbar, class Preview>
+struct GameSideWindows {
+  static void showUnlessLoaded() {
+    if (!Modmain::blnToolOpen) platform::FormInstance<Toolbar>::get().show();
+    if (!Modmain::blnPreviewOpen) platform::FormInstance<Preview>::get().show();
+  }
+
+  static void showToolbar() { platform::FormInstance<Toolbar>::get().show(); }
+  static void showPreview() { platform::FormInstance<Preview>::get().show(); }
+
+  // A side window that is not loaded stays so: one the player closed stays closed.
+  static void followMinimised(bool minimised) {
+    if (Modmain::blnPreviewOpen)
+      if (Preview* preview = platform::FormInstance<Preview>::peek()) preview->setVisible(!minimised);
+    if (Modmain::blnToolOpen)
+      if (Toolbar* tool = platform::FormInstance<Toolbar>::peek()) tool->setVisible(!minimised);
+  }
+
+  // The preview takes the game's new picture.
+  static void refreshPreview() {
+    if (!Modmain::blnPreviewOpen) return;
+    if (Preview* preview = platform::FormInstance<Preview>::peek()) preview->Loadform();
+  }
+
+  static void unload() {
+    platform::FormInstance<Toolbar>::unload();
+    platform::FormInstance<Preview>::unload();
+  }
+};
 
 // Runs `work` with the game's toolbar and preview classes.
 template <class Work>

@@ -14,7 +14,7 @@ class GameWindow {
   virtual ~GameWindow() = default;
 
   // Runs the menu handler of toolbar command index i (0..9).
-  virtual void PMenu(int& i) = 0;
+  virtual void PMenu(int i) = 0;
 
   // Current caption of the game's sound menu item ("Close Sound" / "Open Sound").
   virtual QString soundCaption() const = 0;

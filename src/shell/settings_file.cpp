@@ -179,16 +179,6 @@ QString Getset(int nGame) {
   return fromBytes(settings::settingsLine(content, nGame));
 }
 
-int keyValue(const QString& line, char key) { return settings::keyNumber(toBytes(line), key); }
-
-QString keyText(const QString& line, char key) {
-  return fromBytes(settings::keyText(toBytes(line), key));
-}
-
-int keyColour(const QString& line) {
-  return settings::codeColour(settings::keyText(toBytes(line), 'B'));
-}
-
 std::optional<QString> rewriteSettings(int nGame, const QString& currentLine,
                                        const settings::LineEdit& edit) {
   const FileContent file = readSettingsFile();
@@ -221,7 +211,7 @@ std::optional<QString> WriteBackground(int nGame, const QString& currentLine,
                                        const QString& newCode) {
   return rewriteSettings(
       nGame, currentLine,
-      settings::backgroundEdit(toBytes(keyText(currentLine, 'B')), toBytes(newCode)));
+      settings::backgroundEdit(std::string(settings::keyText(toBytes(currentLine), 'B')), toBytes(newCode)));
 }
 
 }  // namespace Modmain

@@ -99,12 +99,6 @@ QString settingsPath();
 // default line when the file is missing, unreadable or holds no line of the game.
 QString Getset(int nGame);
 
-// Key readers on a game's current line (see settings::keyNumber, keyText).
-int keyValue(const QString& line, char key);
-QString keyText(const QString& line, char key);
-// The colour number of key B's background code.
-int keyColour(const QString& line);
-
 // Rewrites the settings file with `edit` applied to each line of the game and
 // returns the game's new current line: the last edited stored line, nullopt when
 // the file holds no line of the game. A file that exists but cannot be read

@@ -82,9 +82,8 @@ void ToolbarWindow::LblMenu_Click(int index) {
   if (!game) return;
   // The command may close the game window and with it this toolbar.
   QPointer<ToolbarWindow> self(this);
-  int i = index;
   try {
-    game->PMenu(i);
+    game->PMenu(index);
   } catch (...) {
   }
   if (index != 3 || !self) return;

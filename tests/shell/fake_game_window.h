@@ -9,7 +9,7 @@
 
 class FakeGameWindow : public GameWindow {
  public:
-  void PMenu(int& i) override {
+  void PMenu(int i) override {
     calls.push_back(i);
     if (i == 3) sound = sound == "Close Sound" ? "Open Sound" : "Close Sound";
     if (onMenu) onMenu(i);

@@ -74,3 +74,11 @@ TEST(PlayState, TheTimeIsUpOnTheTickThatShows9999AndOnlyThen) {
   EXPECT_EQ(s.seconds(), 1001);
   EXPECT_TRUE(s.timeUp());
 }
+
+TEST(ClockText, FourDigitsWithBlanksBetween) {
+  const struct {
+    int seconds;
+    const char* text;
+  } cases[] = {{0, "Time 0 0 0 0"}, {37, "Time 0 0 3 7"}, {1000, "Time 1 0 0 0"}, {9999, "Time 9 9 9 9"}};
+  for (const auto& c : cases) EXPECT_EQ(shell::clockText(c.seconds), c.text) << c.seconds;
+}

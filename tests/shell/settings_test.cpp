@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 
+#include "shell/game_settings.h"
 #include "shell/modmain.h"
 #include "support/app_folder.h"
 #include "support/scripted_random.h"
@@ -104,9 +105,9 @@ TEST_F(SettingsFile, UnreadableFileGivesTheDefault) {
 }
 
 TEST(SettingsKeys, KeysReadAsNumbersOrText) {
-  const QString jigsaw = q(kJigsawDefault);
+  const std::string jigsaw = kJigsawDefault;
   struct Case {
-    QString line;
+    std::string line;
     char key;
     int value;
   };
@@ -129,19 +130,55 @@ TEST(SettingsKeys, KeysReadAsNumbersOrText) {
       {"G0,BF0132768,", 'F', 132768},  // the letters of the code are found as well
       {"G1,D99999999999999999999,", 'D', std::numeric_limits<int>::max()},
       {"G1,D-99999999999999999999,", 'D', std::numeric_limits<int>::min()},
-      {"G1,D" + QString(400, '9') + ",", 'D', std::numeric_limits<int>::max()},
+      {"G1,D" + std::string(400, '9') + ",", 'D', std::numeric_limits<int>::max()},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(keyValue(c.line, c.key), c.value) << c.line.toStdString();
+    EXPECT_EQ(settings::keyNumber(c.line, c.key), c.value) << c.line;
   }
+}
 
-  EXPECT_EQ(keyText(jigsaw, 'B'), "E0132768");
-  EXPECT_EQ(keyText("G1,D0,BE05", 'B'), "E05");
-  EXPECT_EQ(keyText("G1,D0,", 'B'), "G1");
-  EXPECT_EQ(keyColour(jigsaw), 32768);
-  EXPECT_EQ(keyColour("G1,BE05255,D0,"), 255);
-  EXPECT_EQ(keyColour("G1,BE0,D0,"), 0);
-  EXPECT_EQ(keyColour("G1,BE0199999999999999,"), std::numeric_limits<int>::max());
+TEST(SettingsKeys, AGamesViewReadsEveryKeyOnceAsReadAndAsAWholeNumber) {
+  const shell::GameSettings logic = shell::GameSettings::read("G0,BF0532768,D2.5,M0.5,L0.6,K-1,S1.5,");
+  EXPECT_EQ(logic.line, "G0,BF0532768,D2.5,M0.5,L0.6,K-1,S1.5,");
+  EXPECT_EQ(logic.background, "F0532768");
+  EXPECT_EQ(logic.colour, 32768);
+  EXPECT_EQ(logic.D.read, 2.5);
+  EXPECT_EQ(logic.D.whole, 2);
+  EXPECT_EQ(logic.M.read, 0.5);
+  EXPECT_EQ(logic.M.whole, 0);
+  EXPECT_EQ(logic.L.read, 0.6);
+  EXPECT_EQ(logic.L.whole, 1);
+  EXPECT_EQ(logic.K.whole, -1);
+  EXPECT_EQ(logic.S.whole, 2);
+  EXPECT_TRUE(logic.soundOn());
+  EXPECT_EQ(logic.soundCaption(), "Close Sound");
+  // Absent keys read 0; the first occurrence of a letter wins wherever it stands.
+  EXPECT_EQ(logic.R.whole, 0);
+  const shell::GameSettings jigsaw = shell::GameSettings::read("G1,BE05255,D0,R1,M1,S0.4,P11,");
+  EXPECT_EQ(jigsaw.background, "E05255");
+  EXPECT_EQ(jigsaw.colour, 255);
+  EXPECT_EQ(jigsaw.R.whole, 1);
+  EXPECT_EQ(jigsaw.M.whole, 1);
+  EXPECT_EQ(jigsaw.P.whole, 11);
+  EXPECT_FALSE(jigsaw.soundOn());
+  EXPECT_EQ(jigsaw.soundCaption(), "Open Sound");
+  // The background code: up to its comma, the whole rest of the line without one,
+  // the line itself without a B; its colour from the fourth character on.
+  const struct {
+    const char* line;
+    const char* code;
+    int colour;
+  } codes[] = {
+      {"G1,D0,BE05", "E05", 0},
+      {"G1,D0,", "G1", 0},
+      {"G1,BE0,D0,", "E0", 0},
+      {"G1,BE0199999999999999,", "E0199999999999999", std::numeric_limits<int>::max()},
+  };
+  for (const auto& c : codes) {
+    const shell::GameSettings s = shell::GameSettings::read(c.line);
+    EXPECT_EQ(s.background, c.code) << c.line;
+    EXPECT_EQ(s.colour, c.colour) << c.line;
+  }
 }
 
 // ---- Writers ----

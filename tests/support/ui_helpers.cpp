@@ -69,4 +69,6 @@ void mouseDoubleClickAt(QWidget* target, QPoint pos, Qt::MouseButton button) {
   QApplication::processEvents();
 }
 
+int secondsShown(const QString& clockCaption) { return clockCaption.mid(5).remove(' ').toInt(); }
+
 }  // namespace testing_ui

@@ -24,4 +24,7 @@ void mouseClickAt(QWidget* target, QPoint pos, Qt::MouseButton button = Qt::Left
 // Two clicks quick enough for the window system to make the second a double click.
 void mouseDoubleClickAt(QWidget* target, QPoint pos, Qt::MouseButton button = Qt::LeftButton);
 
+// The seconds a game clock shows: "Time 0 1 2 3" is 123.
+int secondsShown(const QString& clockCaption);
+
 }  // namespace testing_ui

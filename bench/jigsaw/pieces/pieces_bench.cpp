@@ -38,7 +38,7 @@ constexpr char ShapeSettings[] = "G1,BE0132768,D2,R0,M1,S1,P0,";
 struct PieceWindowsPeer {
   // Starts a game on the current picture with the settings line of the largest cut.
   static void startGame(Frm_EyesGame& g, const char* settings = Settings) {
-    g.SetStr = QString::fromLatin1(settings);
+    g.settings_ = shell::GameSettings::read(QString::fromLatin1(settings));
     g.model_.giveUp();  // no question between rounds
     g.StartGame();
   }

@@ -38,10 +38,6 @@ void mergeNearLists(std::vector<Piece>& pieces, int k, int p) {
   }
 }
 
-int clockSeconds(std::string_view caption) {
-  return platform::wholeNumber(platform::numericPrefix(caption.size() > 5 ? caption.substr(5) : std::string_view{}));
-}
-
 int gameScore(int cutMode, int seconds, int pieceNum, bool rotate) {
   const std::int64_t base = cutMode == 0 ? 19999 : 15999;
   std::int64_t score = base - 4LL * seconds + 99LL * pieceNum;

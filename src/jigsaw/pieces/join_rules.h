@@ -30,10 +30,6 @@ bool homeOffsetsFit(QPoint placeK, QPoint homeK, QPoint placeP, QPoint homeP);
 // where it listed p.
 void mergeNearLists(std::vector<Piece>& pieces, int k, int p);
 
-// The seconds a clock caption shows: its text from the sixth character on, read
-// as a number with the blanks between the digits skipped ("Time 0 1 2 3" is 123).
-int clockSeconds(std::string_view caption);
-
 // 19999 for the pattern cut (cut mode 0), 15999 otherwise, less 4 a second, plus
 // 99 a piece and 49 a piece more with rotation on.
 int gameScore(int cutMode, int seconds, int pieceNum, bool rotate);

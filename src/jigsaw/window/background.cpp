@@ -1,5 +1,7 @@
-// Settings application, the sound writer, and the background with the board
-// decoration of the running game.
+// Settings application, and the background with the board decoration of the
+// running game.
+#include <QLabel>
+
 #include "jigsaw/window/frm_eyes_game.h"
 #include "platform/assets.h"
 #include "platform/colors.h"
@@ -20,15 +22,11 @@ constexpr int TemplateBackColor = 0x404040;
 }  // namespace
 
 void Frm_EyesGame::Setset() {
-  SetStr = Modmain::Getset(shell::gameNumber(shell::Game::Jigsaw));
+  readSettings();
   QPalette palette = LblTime->palette();
-  palette.setColor(QPalette::WindowText, platform::colorFromNumber(Modmain::keyColour(SetStr)));
+  palette.setColor(QPalette::WindowText, platform::colorFromNumber(settings().colour));
   LblTime->setPalette(palette);
   DrawBackground();
-}
-
-void Frm_EyesGame::mnu_sound_Click() {
-  menu_->setSoundCaption(shell::switchSound(shell::Game::Jigsaw, SetStr));
 }
 
 void Frm_EyesGame::DrawBackground() {

@@ -1,22 +1,15 @@
 // New game, start game, the turned copies, the clock and pause.
 #include <QFile>
-#include <QTimer>
 
 #include "jigsaw/patterns/pattern_code.h"
 #include "jigsaw/window/fitting.h"
 #include "jigsaw/window/frm_eyes_game.h"
 #include "jigsaw/window/turn_bitmap.h"
-#include "platform/dialogs.h"
 #include "platform/form_instance.h"
 #include "platform/numbers.h"
-#include "platform/random.h"
-#include "platform/strings.h"
 #include "platform/trace.h"
 #include "platform/units.h"
-#include "shell/clock_text.h"
 #include "shell/frm_login.h"
-#include "shell/game_clock.h"
-#include "shell/mmedia.h"
 #include "shell/modmain.h"
 
 using jigsaw::boardShadowBox;
@@ -24,7 +17,6 @@ using jigsaw::DragShadowBox;
 using jigsaw::SourcePictureBox;
 using jigsaw::turnedPictureBox;
 using jigsaw::WholePictureBox;
-using platform::LoadResString;
 using platform::PictureBox;
 using platform::pixelsToTwips;
 using platform::twipsToPixels;
@@ -96,10 +88,10 @@ void Frm_EyesGame::StartGame() {
   Imgbak.visible = false;
   Shape1.visible = false;
   // Released without a close, so a jingle still playing plays to its end.
-  mmLogin.reset();
+  releaseStartJingle();
 
   for (int index = 1; index <= boardShadowBox(model_.PieceNum()); ++index) Pic_show.unload(index);
-  model_.startGame(whole->size(), Modmain::keyValue(SetStr, 'M'), Modmain::keyValue(SetStr, 'R') != 0);
+  model_.startGame(whole->size(), settings().M.whole, settings().R.whole != 0);
 
   if (model_.CutMode() == 1)
     CutShapes();
@@ -126,11 +118,7 @@ void Frm_EyesGame::StartGame() {
 }
 
 void Frm_EyesGame::CutPic() {
-  const std::string line = SetStr.toLatin1().toStdString();
-  const auto key = [&line](char letter) {
-    return platform::numericPrefix(Modmain::settings::keyValueText(line, letter));
-  };
-  const int code = jigsaw::patternCodeFromKeys(key('D'), key('P'), platform::sharedRandom());
+  const int code = jigsaw::patternCodeFromKeys(settings().D.read, settings().P.read, platform::sharedRandom());
   std::string desc = std::to_string(code);
   if (!jigsaw::cutByCode(code, desc, platform::sharedRandom())) return;
   MakePieces(desc);
@@ -174,36 +162,16 @@ void Frm_EyesGame::TurnBmp(PictureBox& src, PictureBox& dest) {
   dest.update();
 }
 
-void Frm_EyesGame::Timer1_Timer() {
+bool Frm_EyesGame::tickClock() {
   const jigsaw::Tick tick = model_.tick(outerSizeTwips());
-  if (tick.timeUp) {
-    LblTimeEnd->setText(QStringLiteral("T I M E   E N D !"));
-    LblTimeEnd->adjustSize();
-  }
-  showPlayState();
-  if (!tick.timeUp) return;
   // A piece held as the time runs out is put down, its drag frame with it.
-  showHeldDrop(tick.dropped);
-  shell::showTimeUpMessage(this);
+  if (tick.timeUp) showHeldDrop(tick.dropped);
+  return tick.timeUp;
 }
 
-void Frm_EyesGame::mnu_pause_Click() {
+void Frm_EyesGame::togglePause() {
   // A piece held when the game pauses is put down where it is, without a join.
   showHeldDrop(model_.togglePause(outerSizeTwips()));
-  showPlayState();
-}
-
-void Frm_EyesGame::showPlayState() {
-  const shell::PlayState& play = model_.play();
-  LblTime->setText(QString::fromStdString(shell::clockText(play.seconds())));
-  // The clock text is wider than the label's design size: show all of it.
-  LblTime->adjustSize();
-  Lblpause->setVisible(play.paused());
-  LblTimeEnd->setVisible(play.timeUp());
-  if (!play.clockRunning())
-    Timer1->stop();
-  else if (!Timer1->isActive())
-    Timer1->start();
 }
 
 // What the project's measuring and real-display tools need to know of a new game:

@@ -37,9 +37,9 @@ bool Frm_EyesGame::eventFilter(QObject* watched, QEvent* e) {
   const QEvent::Type type = e->type();
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
       type != QEvent::MouseButtonRelease)
-    return QWidget::eventFilter(watched, e);
+    return GameFrame::eventFilter(watched, e);
   const int index = pieceIndexOf(watched);
-  if (index < 0) return QWidget::eventFilter(watched, e);
+  if (index < 0) return GameFrame::eventFilter(watched, e);
   auto* mouse = static_cast<QMouseEvent*>(e);
   // Twips inside the piece window.
   const QPointF at = mouse->position() * platform::TwipsPerPixel;
@@ -60,7 +60,7 @@ void Frm_EyesGame::Pic_show_MouseDown(int Index, int Button, int /*Shift*/, floa
   if (press.pickUp) liftPiece(Index);
   if (press.turn) {
     showTurn(*press.turn);
-    if (soundOn()) platform::playSoundOnce(Modmain::SoundRotate, platform::SoundGameFlags);
+    if (settings().soundOn()) platform::playSoundOnce(Modmain::SoundRotate, platform::SoundGameFlags);
   }
 }
 
@@ -158,12 +158,12 @@ void Frm_EyesGame::showJoin(const jigsaw::Join& join) {
   if (join.dragEnded) hideDragFrame();
 
   if (join.result == jigsaw::Join::Joined) {
-    if (soundOn()) playRandomSound(Modmain::SoundTogether, 2);
+    if (settings().soundOn()) playRandomSound(Modmain::SoundTogether, 2);
     return;
   }
-  if (soundOn()) {
+  if (settings().soundOn()) {
     playRandomSound(Modmain::SoundSuccess, 6);
-    if (mmLogin) mmLogin->mmClose();
+    closeStartJingle();
   }
   showPlayState();
   if (join.score == 0) return;
@@ -171,6 +171,3 @@ void Frm_EyesGame::showJoin(const jigsaw::Join& join) {
   platform::MsgBox(this, QString::fromStdString(text), platform::msgbox::Information, platform::LoadResString(108));
 }
 
-bool Frm_EyesGame::soundOn() const { return Modmain::keyValue(SetStr, 'S') != 0; }
-
-QSize Frm_EyesGame::outerSizeTwips() const { return geometryTwips().size(); }

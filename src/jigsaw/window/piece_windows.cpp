@@ -64,7 +64,7 @@ void Frm_EyesGame::CutShapes() {
   if (!whole) return;
   whole->cls();
   const std::vector<jigsaw::BuiltPiece> built =
-      model_.cutShapes(Modmain::keyValue(SetStr, 'D'), Modmain::keyValue(SetStr, 'P'));
+      model_.cutShapes(settings().D.whole, settings().P.whole);
   for (const jigsaw::BuiltPiece& piece : built) {
     if (piece.index != model_.PieceNum()) {
       showBuiltPiece(piece, jigsaw::Outline::EveryPrimitive);

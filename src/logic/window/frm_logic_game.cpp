@@ -14,18 +14,10 @@ namespace {
 constexpr std::int32_t DesignBackColour = 0x7000;
 
 shell::FrameDesign design() {
-  shell::FrameDesign d;
-  d.game = shell::Game::Logic;
-  d.title = QStringLiteral("Quorva Logic Puzzle");
-  d.iconPath = platform::logicIconPath();
-  d.topLeft = {5, 0};
-  d.backColor = platform::colorFromNumber(DesignBackColour);
-  d.clock = {1815, 0, 0, 0};
-  d.clockColor = Qt::black;
-  d.pause = {1770, -45};
-  d.timeEnd = {6405, -45};
-  d.progress = {3690, 112, 495, 240};
-  return d;
+  return {.game = shell::Game::Logic, .title = QStringLiteral("Quorva Logic Puzzle"),
+          .iconPath = platform::logicIconPath(), .topLeft = {5, 0},
+          .backColor = platform::colorFromNumber(DesignBackColour), .clock = {1815, 0, 0, 0}, .clockColor = Qt::black,
+          .pause = {1770, -45}, .timeEnd = {6405, -45}, .progress = {3690, 112, 495, 240}};
 }
 
 // The clock and step labels stand on black.

@@ -17,7 +17,7 @@ using platform::pixelsToTwips;
 void Frm_LogicGame::NewGame() {
   if (!play().idle() && !shell::askNewGame(this)) return;
   game_.stopClock();
-  followClock();
+  showPlayState();
   PickRandomPicture();
   if (!PicShowAll->hasPicture()) return;
   int mode = 0;
@@ -50,13 +50,10 @@ void Frm_LogicGame::StartGame() {
   CutTiles();
   ShuffleTiles();
   for (int i = 1; i <= board().tileCount(); ++i) placeTile(i);
-  showClock();
+  showPlayState();
   LblTime->show();
-  followClock();
   showStep();
   Lblstep->show();
-  Lblpause->hide();
-  LblTimeEnd->hide();
   pbr1->hide();
   refreshPreview();
   setFocus();
@@ -80,7 +77,7 @@ void Frm_LogicGame::WinGame(const logic::Move& move) {
     mmSuccess->mmOpen(randomSoundFile(Modmain::SoundSuccess, 6));
     mmSuccess->mmPlay();
   }
-  followClock();
+  showPlayState();
   platform::trace("logic won score=" + std::to_string(move.score));
   if (!logic::scoreShown(move.score)) return;
   platform::MsgBox(this,

@@ -64,9 +64,6 @@ TEST(Score, BaseLessFourASecondPlusNinetyNineAPieceAndFortyNineMoreWithRotation)
   for (const Case& c : cases) EXPECT_EQ(jigsaw::gameScore(c.cutMode, c.seconds, c.pieces, c.rotate), c.score);
   EXPECT_EQ(jigsaw::scoreText("Well done!", 123, 21091), "Well done! Spend 123 sec., Score 21091.");
   EXPECT_EQ(jigsaw::scoreText("Well done!", 9999, -18413), "Well done! Spend 9999 sec., Score -18413.");
-  EXPECT_EQ(jigsaw::clockSeconds("Time 0 1 2 3"), 123);
-  EXPECT_EQ(jigsaw::clockSeconds("Time 9 9 9 9"), 9999);
-  EXPECT_EQ(jigsaw::clockSeconds("Time"), 0);
 }
 
 TEST(NearLists, AMergeNamesWholeTokensOnly) {

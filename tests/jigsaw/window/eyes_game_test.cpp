@@ -43,7 +43,7 @@ struct EyesGamePeer {
     jigsaw::PieceModelPeer::clockAt(g.model_, seconds);
     g.showPlayState();
   }
-  static const QString& setStr(const Frm_EyesGame& g) { return g.SetStr; }
+  static const QString& setStr(const Frm_EyesGame& g) { return g.settings().line; }
   // A game on the model alone: `count` pieces of one pixel, cut as cutMode says.
   static void cutPieces(Frm_EyesGame& g, int cutMode, int count) {
     std::string desc = "W1,H1,P" + std::to_string(count) + ",";
@@ -190,11 +190,10 @@ TEST_F(EyesGameTest, ClockReachesTimeUpOnceAndThePauseToggleDoesNotRestartIt) {
 
 TEST_F(EyesGameTest, PauseTogglesFromKeysMenuAndToolbar) {
   Frm_EyesGame& game = open();
-  int pauseIndex = 1;
   const std::vector<std::function<void()>> toggles = {
       [&] { release(game, Qt::Key_F3); },
       [&] { game.mnu_pause->trigger(); },
-      [&] { game.PMenu(pauseIndex); },
+      [&] { game.PMenu(1); },
   };
   for (const auto& toggle : toggles) {
     toggle();
@@ -234,9 +233,7 @@ TEST_F(EyesGameTest, NewGameAsksWhileAGameRunsAndClearsAHeldPiece) {
   EXPECT_EQ(game.LblTime->text(), "Time 0 0 4 2");
   EXPECT_TRUE(game.Timer1->isActive());
   EXPECT_TRUE(game.model().blnDrag());
-
-  int restart = 0;
-  EXPECT_EQ(answerBox([&] { game.PMenu(restart); }, "Yes"), "Another new game?");
+  EXPECT_EQ(answerBox([&] { game.PMenu(0); }, "Yes"), "Another new game?");
   EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 0");
   EXPECT_FALSE(game.model().blnDrag());
   EXPECT_FALSE(game.Shape1.visible);
@@ -280,10 +277,7 @@ TEST_F(EyesGameTest, ANewGameAfterAPauseOrTheTimeUpRunsItsClockWithoutTheirLabel
 TEST_F(EyesGameTest, CommandsOutsideTheTablesDoNothing) {
   Frm_EyesGame& game = open();
   const QString before = game.LblTime->text();
-  for (int i : {7, 10, -1, 990}) {
-    int index = i;
-    game.PMenu(index);
-  }
+  for (int i : {7, 10, -1, 990}) game.PMenu(i);
   for (int key : {Qt::Key_F9, Qt::Key_F10, Qt::Key_F11, Qt::Key_Escape}) release(game, key);
   EXPECT_FALSE(game.blnPause());
   EXPECT_TRUE(game.Timer1->isActive());
@@ -335,9 +329,7 @@ TEST_F(EyesGameTest, SoundToggleRewritesTheSettingsFileByteForByte) {
   EXPECT_EQ(Peer::setStr(game), "G1,BE0132768,D1,R0,M0,S0,P3,");
   EXPECT_EQ(game.soundCaption(), "Open Sound");
   EXPECT_EQ(game.mnu_sound->text(), "Open Sound\tF6");
-
-  int soundIndex = 3;
-  game.PMenu(soundIndex);
+  game.PMenu(3);
   EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S1,\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\n\r\n");
   EXPECT_EQ(game.soundCaption(), "Close Sound");
 }
@@ -642,8 +634,7 @@ TEST_F(EyesGameTest, EveryDrawOfTheRandomSourceReachesItsBuiltInPicture) {
   for (const auto& c : cases) {
     platform::ScriptedRandom draws{{c.r}};
     Peer::model(game).giveUp();  // no new-game question
-    int start = 0;
-    game.PMenu(start);
+    game.PMenu(0);
     EXPECT_EQ(shownPicture(game), c.picture) << c.r;
   }
 }

@@ -27,7 +27,7 @@ using platform::PictureBox;
 struct PieceWindowsPeer {
   // Starts a game on the current picture with this settings line, as a new game would.
   static void startGame(Frm_EyesGame& g, const std::string& settings) {
-    g.SetStr = QString::fromStdString(settings);
+    g.settings_ = shell::GameSettings::read(QString::fromStdString(settings));
     g.model_.giveUp();
     g.StartGame();
   }

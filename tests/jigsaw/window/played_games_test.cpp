@@ -55,7 +55,7 @@ class PlayedGameTest : public PieceWindowsTest {
     int shown = 0;
     for (int k = 1; k <= pieces; ++k) shown += game.Pic_show[k]->isVisible();
     EXPECT_EQ(shown, 1);
-    const int seconds = jigsaw::clockSeconds(game.LblTime->text().toStdString());
+    const int seconds = testing_ui::secondsShown(game.LblTime->text());
     const int score = base - 4 * seconds + (rotate ? 148 : 99) * pieces;
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_EQ(messages.texts[0], QString("Well done! Spend %1 sec., Score %2.").arg(seconds).arg(score));

@@ -5,7 +5,6 @@
 
 #include "jigsaw/window/fitting.h"
 #include "jigsaw/window/turn_bitmap.h"
-#include "shell/clock_text.h"
 #include "shell/game_menu.h"
 
 using namespace jigsaw;
@@ -59,31 +58,6 @@ TEST(Fitting, PicturesShrinkKeepingTheirAspectAndNeverGrow) {
     const FitSize fit = fitPicture(c.w, c.h, c.sw, c.sh);
     EXPECT_NEAR(fit.width, c.width, 0.01) << c.what;
     EXPECT_NEAR(fit.height, c.height, 0.01) << c.what;
-  }
-}
-
-TEST(ClockText, TicksCountUpAndStopShowingDigitsBeyondFour) {
-  EXPECT_EQ(clockText(0), "Time 0 0 0 0");
-  EXPECT_EQ(clockText(37), "Time 0 0 3 7");
-  const struct {
-    const char* before;
-    const char* after;
-    bool timeUp;
-  } cases[] = {
-      {"Time 0 0 0 0", "Time 0 0 0 1", false},
-      {"Time 0 0 3 6", "Time 0 0 3 7", false},
-      {"Time 0 9 9 9", "Time 1 0 0 0", false},
-      {"Time 9 9 9 8", "Time 9 9 9 9", true},
-      {"Time 9 9 9 9", "Time 1 0 0 0", false},  // 10000 shows its first four digits
-      {"Time 1 0 0 0", "Time 1 0 0 1", false},
-      {"9 9 9 9", "Time 1 0 0 0", false},       // the design caption
-      {"", "Time 0 0 0 1", false},              // no digits counts as 0
-      {"P A U S E", "Time 0 0 0 1", false},
-  };
-  for (const auto& c : cases) {
-    const ClockTick tick = nextClock(c.before);
-    EXPECT_EQ(tick.caption, c.after) << c.before;
-    EXPECT_EQ(tick.timeUp, c.timeUp) << c.before;
   }
 }
 

@@ -52,10 +52,7 @@ class CommandsTest : public LogicGameTest {
 TEST_F(CommandsTest, PMenuRunsTheCommandOfEachToolbarIndexAndNothingOutsideTheTable) {
   writeFile("fav.dll", Stored);
   Frm_LogicGame& game = open();
-  const auto run = [&](int index) {
-    int i = index;
-    game.PMenu(i);
-  };
+  const auto run = [&](int index) { game.PMenu(index); };
   EXPECT_EQ(modalOf([&] { run(0); }, "No"), "QMessageBox: Another new game?");
   run(1);
   EXPECT_TRUE(Peer::pause(game));

@@ -13,8 +13,6 @@ namespace {
 
 const char Settings[] = "G0,BF0132768,D1,M1,L0,K1,S1,\r\n";
 
-int secondsShown(const Frm_LogicGame& g) { return g.LblTime->text().mid(5).remove(' ').toInt(); }
-
 // A tenth of a second of 16-bit mono silence.
 QByteArray silentWave() {
   const auto le = [](quint32 v, int bytes) {
@@ -105,11 +103,10 @@ TEST_F(GameEndTest, TheTickThatShowsNineNineNineNineEndsTheTime) {
 TEST_F(GameEndTest, PauseTogglesFromKeyMenuAndToolbarDuringAGame) {
   Frm_LogicGame& game = open();
   Peer::setClock(game, 42);
-  int pauseIndex = 1;
   const std::vector<std::function<void()>> toggles = {
       [&] { press(game, Qt::Key_F3); },
       [&] { game.mnu_pause->trigger(); },
-      [&] { game.PMenu(pauseIndex); },
+      [&] { game.PMenu(1); },
   };
   for (const auto& toggle : toggles) {
     toggle();
@@ -279,7 +276,7 @@ TEST_P(PlayedGame, FromTheLauncherToTheScoreMessage) {
     ASSERT_FALSE(Peer::idle(*game)) << "won early at click " << k;
   }
   ASSERT_EQ(game->Lblstep->text(), QString("Step %1").arg(clicks.size() - 1));
-  const int seconds = secondsShown(*game);
+  const int seconds = testing_ui::secondsShown(game->LblTime->text());
   const int steps = static_cast<int>(clicks.size());
   const QString expected = QString("Well done! Spend %1 steps under %2 sec., Score %3")
                                .arg(steps)

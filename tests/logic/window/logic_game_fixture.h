@@ -47,7 +47,7 @@ struct LogicGamePeer {
   // The clock at `seconds` (below 9999), shown.
   static void setClock(Frm_LogicGame& g, int seconds) {
     Game::clockAt(g.game_, seconds);
-    g.showClock();
+    g.showPlayState();
   }
 };
 

@@ -170,9 +170,7 @@ TEST_F(LogicGameTest, NewGameAsksWhileAGameRunsAndNoKeepsEverything) {
   EXPECT_EQ(game.LblTime->text(), "Time 0 0 4 2");
   EXPECT_TRUE(game.Timer1->isActive());
   EXPECT_EQ(tile(game, 5)->pos(), before);
-
-  int restart = 0;
-  EXPECT_EQ(answerBox([&] { game.PMenu(restart); }, "Yes"), "Another new game?");
+  EXPECT_EQ(answerBox([&] { game.PMenu(0); }, "Yes"), "Another new game?");
   EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 0");
   EXPECT_EQ(answerBox([&] { press(game, Qt::Key_F7, Qt::ControlModifier); }, "No"), "Another new game?");
 

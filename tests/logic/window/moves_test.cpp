@@ -266,7 +266,6 @@ TEST_F(MovesTest, FunctionKeysRunTheirCommandOncePerPress) {
   EXPECT_FALSE(testing_ui::answerNextModal([&] { press(game, Qt::Key_F2, Qt::NoModifier, true); },
                                            [](QWidget* modal) { testing_ui::pressButton(modal, "No"); }, 100));
   EXPECT_EQ(answerBox([&] { press(game, Qt::Key_F2, Qt::ShiftModifier); }, "No"), "Another new game?");
-  int exitIndex = 9;
-  game.PMenu(exitIndex);
+  game.PMenu(9);
   EXPECT_FALSE(platform::FormInstance<Frm_LogicGame>::loaded());
 }
