@@ -1,9 +1,8 @@
 #pragma once
 // The jigsaw's game without a window: the piece records, the number of piece
 // windows, the join count, where the game stands and its clock, and the rules
-// that change them. The
-// game window keeps one model and shows the piece windows as views of it: a rule
-// goes in, an answer for the view comes out.
+// that change them. The game window keeps one model and shows the piece windows
+// as views of it: a rule goes in, an answer for the view comes out.
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
