@@ -139,7 +139,6 @@ class GameFrame : public QWidget, public GameWindow {
   virtual void paintControls(QPainter&) {}
 
   // ---- Services for the game ----
-  Game game() const { return design_.game; }
   // The game's line from the settings file, read again.
   void readSettings();
   // The background dialog's round trip: the dialog runs with the game's code, and
