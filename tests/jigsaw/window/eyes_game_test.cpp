@@ -13,10 +13,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "jigsaw/pieces/piece_model_peer.h"
 #include "jigsaw/window/fitting.h"
 #include "jigsaw/window/frm_eyes_game.h"
 #include "jigsaw/window/open_jigsaw_game.h"
+#include "jigsaw/window/eyes_game_peer.h"
 #include "platform/colors.h"
 #include "platform/form_instance.h"
 #include "platform/strings.h"
@@ -34,25 +34,6 @@
 
 using jigsaw::WholePictureBox;
 using platform::FormInstance;
-
-// The window's private form variables, as the tests look at them.
-struct EyesGamePeer {
-  static jigsaw::PieceModel& model(Frm_EyesGame& g) { return g.model_; }
-  // The clock at `seconds` as it would show after that many ticks.
-  static void clockAt(Frm_EyesGame& g, int seconds) {
-    jigsaw::PieceModelPeer::clockAt(g.model_, seconds);
-    g.showPlayState();
-  }
-  static const QString& setStr(const Frm_EyesGame& g) { return g.settings().line; }
-  // A game on the model alone: `count` pieces of one pixel, cut as cutMode says.
-  static void cutPieces(Frm_EyesGame& g, int cutMode, int count) {
-    std::string desc = "W1,H1,P" + std::to_string(count) + ",";
-    for (int k = 0; k < count; ++k) desc += "VA2,0,0,1,1,";
-    g.model_.startGame(g.Pic_show[WholePictureBox]->size(), cutMode, false);
-    g.model_.addLayout(desc);
-  }
-  static void drawBackground(Frm_EyesGame& g) { g.DrawBackground(); }
-};
 
 namespace {
 
@@ -98,12 +79,7 @@ class EyesGameTest : public AppFolderTest {
 
   // Runs action, answers its message box with `button` and returns the box's text.
   static QString answerBox(const std::function<void()>& action, const QString& button) {
-    QString text;
-    const bool shown = testing_ui::answerNextModal(action, [&](QWidget* modal) {
-      if (auto* box = qobject_cast<QMessageBox*>(modal)) text = box->text();
-      testing_ui::pressButton(modal, button);
-    });
-    return shown ? text : QStringLiteral("<no box>");
+    return testing_ui::answerMessage(action, button).text;
   }
 
   platform::RecordingSoundBackend sound;
@@ -132,7 +108,7 @@ TEST_F(EyesGameTest, LoadCoversTheScreenAppliesSettingsAndRegisters) {
   writeFile("fav.dll", StoredSettings);
   Frm_EyesGame& game = load();
   EXPECT_EQ(game.frameGeometry().size(), screenLessMargins());
-  EXPECT_EQ(Peer::setStr(game), "G1,BE0132768,D0,R0,M0,S1,P3,");  // level and cut mode redrawn
+  EXPECT_EQ(game.settings().line, "G1,BE0132768,D0,R0,M0,S1,P3,");  // level and cut mode redrawn
   EXPECT_EQ(game.soundCaption(), "Close Sound");
   EXPECT_EQ(Modmain::jigsawGame(), &game);
   EXPECT_EQ(Modmain::SoundRotate, path("sound/rotate.wav"));
@@ -326,7 +302,7 @@ TEST_F(EyesGameTest, SoundToggleRewritesTheSettingsFileByteForByte) {
   Frm_EyesGame& game = load();
   release(game, Qt::Key_F6);
   EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S1,\r\nG1,BE0132768,D1,R0,M0,S0,P3,\r\n\r\n");
-  EXPECT_EQ(Peer::setStr(game), "G1,BE0132768,D1,R0,M0,S0,P3,");
+  EXPECT_EQ(game.settings().line, "G1,BE0132768,D1,R0,M0,S0,P3,");
   EXPECT_EQ(game.soundCaption(), "Open Sound");
   EXPECT_EQ(game.mnu_sound->text(), "Open Sound\tF6");
   game.PMenu(3);
@@ -338,7 +314,7 @@ TEST_F(EyesGameTest, SoundToggleWithoutASettingsFileChangesNothingButLeavesAnEmp
   Frm_EyesGame& game = load();
   release(game, Qt::Key_F6);
   EXPECT_EQ(readFile("fav.dll"), "\r\n");
-  EXPECT_EQ(Peer::setStr(game), "G1,BE0132768,D0,R0,M0,S1,P0,");
+  EXPECT_EQ(game.settings().line, "G1,BE0132768,D0,R0,M0,S1,P0,");
   EXPECT_EQ(game.soundCaption(), "Close Sound");
 }
 
@@ -351,7 +327,7 @@ TEST_F(EyesGameTest, TheSoundSwitchNeverPushesALongSettingsFilePastWhatIsRead) {
   writeFile("fav.dll", file);
   for (int start = 0; start < 2; ++start) {
     Frm_EyesGame& game = open();
-    EXPECT_EQ(Peer::setStr(game), "G1,BE0132768,D0,R1,M0,S1,P2,") << start;
+    EXPECT_EQ(game.settings().line, "G1,BE0132768,D0,R1,M0,S1,P2,") << start;
     EXPECT_TRUE(game.model().blnRotate()) << start;
     release(game, Qt::Key_F6);
     EXPECT_EQ(readFile("fav.dll"), file) << start;
@@ -394,7 +370,7 @@ TEST_F(BackgroundWriter, NewCodeIsStoredRedrawnAndColoursTheClock) {
   chooseBackground(game, "E05255");
   EXPECT_EQ(given, "E0132768");
   EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S1,\r\nG1,BE05255,D1,R0,M0,S1,P3,\r\n\r\n");
-  EXPECT_EQ(Peer::setStr(game), "G1,BE05255,D0,R0,M0,S1,P3,");
+  EXPECT_EQ(game.settings().line, "G1,BE05255,D0,R0,M0,S1,P3,");
   EXPECT_EQ(game.LblTime->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   EXPECT_EQ(surfaceAt(game, 40, 40), QColor(Qt::blue));
 }
@@ -402,12 +378,12 @@ TEST_F(BackgroundWriter, NewCodeIsStoredRedrawnAndColoursTheClock) {
 TEST_F(BackgroundWriter, CancelInAnyLetterCaseChangesNothing) {
   writeFile("fav.dll", StoredSettings);
   Frm_EyesGame& game = load();
-  const QString setStr = Peer::setStr(game);
+  const QString setStr = game.settings().line;
   ASSERT_TRUE(tile(Qt::blue).save(path("bakdatae"), "BMP"));
   for (const QString& answer : {QString("cancel"), QString("CaNcEl"), QString("CANCEL")}) {
     chooseBackground(game, answer);
     EXPECT_EQ(readFile("fav.dll"), StoredSettings);
-    EXPECT_EQ(Peer::setStr(game), setStr);
+    EXPECT_EQ(game.settings().line, setStr);
     EXPECT_EQ(surfaceAt(game, 40, 40), platform::colorFromNumber(0x404040)) << answer.toStdString();
   }
   chooseBackground(game, {}, "Cancel");

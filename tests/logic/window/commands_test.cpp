@@ -30,22 +30,8 @@ class CommandsTest : public LogicGameTest {
     LogicGameTest::TearDown();
   }
 
-  // Runs action and, when a modal window opens, names its class and closes it
-  // with `button` (or its close box when empty). A short wait where none is due.
   static QString modalOf(const std::function<void()>& action, const QString& button = {}, int waitMs = 2000) {
-    QString name = QStringLiteral("<none>");
-    testing_ui::answerNextModal(
-        action,
-        [&](QWidget* modal) {
-          name = QString::fromLatin1(modal->metaObject()->className());
-          if (auto* box = qobject_cast<QMessageBox*>(modal)) name += ": " + box->text();
-          if (button.isEmpty())
-            modal->close();
-          else
-            testing_ui::pressButton(modal, button);
-        },
-        waitMs);
-    return name;
+    return testing_ui::closeNextModal(action, button, waitMs);
   }
 };
 
