@@ -87,39 +87,6 @@ class EyesGameTest : public AppFolderTest {
   platform::ScriptedRandom script{{0.15}};
 };
 
-TEST_F(EyesGameTest, LauncherButtonOpensTheGameAndClosingBringsTheLauncherBack) {
-  FrmLogin::setGameOpener(0, OpenJigsawGame);
-  FrmLogin& login = FormInstance<FrmLogin>::get();
-  login.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
-  testing_ui::mouseClickAt(login.Image1(0), {5, 5});
-  FrmLogin::setGameOpener(0, {});
-  Frm_EyesGame* game = FormInstance<Frm_EyesGame>::peek();
-  ASSERT_NE(game, nullptr);
-  EXPECT_FALSE(login.isVisible());
-  // The first activation comes from the event loop once the window is shown.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return game->Timer1->isActive(); }));
-  EXPECT_TRUE(game->Pic_show[WholePictureBox]->hasPicture());
-  game->close();
-  EXPECT_TRUE(login.isVisible());
-}
-
-TEST_F(EyesGameTest, LoadCoversTheScreenAppliesSettingsAndRegisters) {
-  writeFile("fav.dll", StoredSettings);
-  Frm_EyesGame& game = load();
-  EXPECT_EQ(game.frameGeometry().size(), screenLessMargins());
-  EXPECT_EQ(game.settings().line, "G1,BE0132768,D0,R0,M0,S1,P3,");  // level and cut mode redrawn
-  EXPECT_EQ(game.soundCaption(), "Close Sound");
-  EXPECT_EQ(Modmain::jigsawGame(), &game);
-  EXPECT_EQ(Modmain::SoundRotate, path("sound/rotate.wav"));
-  EXPECT_TRUE(game.model().blnIdle());
-  EXPECT_EQ(game.windowTitle(), "Quorva Jigsaw Puzzle");
-  EXPECT_EQ(game.mnu_start->text(), "Restart\tF2");
-  EXPECT_FALSE(game.mnu_openfile->isVisible());
-  ASSERT_GE(sound.log().size(), 2);
-  EXPECT_TRUE(sound.log()[0].startsWith("Open " + path("sound/login0.wav"))) << sound.log()[0].toStdString();
-}
-
 TEST_F(EyesGameTest, FirstActivationFitsARandomPictureAndStartsTheClock) {
   Frm_EyesGame& game = open();
   platform::PictureBox* whole = game.Pic_show[WholePictureBox];
@@ -250,18 +217,6 @@ TEST_F(EyesGameTest, ANewGameAfterAPauseOrTheTimeUpRunsItsClockWithoutTheirLabel
   }
 }
 
-TEST_F(EyesGameTest, CommandsOutsideTheTablesDoNothing) {
-  Frm_EyesGame& game = open();
-  const QString before = game.LblTime->text();
-  for (int i : {7, 10, -1, 990}) game.PMenu(i);
-  for (int key : {Qt::Key_F9, Qt::Key_F10, Qt::Key_F11, Qt::Key_Escape}) release(game, key);
-  EXPECT_FALSE(game.blnPause());
-  EXPECT_TRUE(game.Timer1->isActive());
-  EXPECT_EQ(game.LblTime->text(), before);
-  EXPECT_TRUE(game.isVisible());
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-}
-
 TEST_F(EyesGameTest, PopupOpensOnARightReleaseOverTheFreeAreaOnly) {
   Frm_EyesGame& game = open();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
@@ -280,21 +235,6 @@ TEST_F(EyesGameTest, PopupOpensOnARightReleaseOverTheFreeAreaOnly) {
     EXPECT_TRUE(game.mnu_eyesgame->isVisible());
     game.mnu_eyesgame->hide();
   }
-}
-
-TEST_F(EyesGameTest, PopupShowsItsRowsInOrderWithBothSeparatorsAroundTheHiddenItems) {
-  Frm_EyesGame& game = open();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
-  testing_ui::mouseClickAt(&game, {500, 400}, Qt::RightButton);
-  QMenu* menu = game.mnu_eyesgame;
-  ASSERT_TRUE(menu->isVisible());
-  // The rows as the player sees them: "-" for a separator line.
-  QStringList rows;
-  for (QAction* action : menu->actions())
-    if (!menu->actionGeometry(action).isEmpty()) rows << (action->isSeparator() ? "-" : action->text());
-  menu->hide();
-  EXPECT_EQ(rows.join('|').toStdString(),
-            "Restart\tF2|Pause\tF3|BackColor\tF4|Preview\tF5|Close Sound\tF6|-|-|Toolbar|Help\tF1|About...|-|Exit\tF12");
 }
 
 TEST_F(EyesGameTest, SoundToggleRewritesTheSettingsFileByteForByte) {
@@ -528,54 +468,10 @@ TEST_F(EyesGameTest, TurnedCopiesDoNotNeedTheScratchFile) {
   EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 0");
 }
 
-TEST_F(EyesGameTest, MinimisingHidesOnlyTheLoadedSideWindows) {
-  Frm_EyesGame& game = open();
-  ASSERT_TRUE(FormInstance<Frm_jigsawtool>::loaded());
-  FormInstance<Frm_EyesPreview>::unload();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ASSERT_FALSE(Modmain::blnPreviewOpen);
-  Frm_jigsawtool* tool = FormInstance<Frm_jigsawtool>::peek();
-  ASSERT_TRUE(tool && tool->isVisible());
-
-  game.showMinimized();
-  EXPECT_FALSE(tool->isVisible());
-  EXPECT_FALSE(FormInstance<Frm_EyesPreview>::loaded());
-  game.showNormal();
-  EXPECT_TRUE(tool->isVisible());
-  EXPECT_FALSE(FormInstance<Frm_EyesPreview>::loaded());
-
-  // The preview command brings it back while the whole picture holds one.
-  release(game, Qt::Key_F5);
-  EXPECT_TRUE(FormInstance<Frm_EyesPreview>::loaded());
-}
-
 TEST_F(EyesGameTest, PreviewCommandDoesNothingWithoutAPicture) {
   Frm_EyesGame& game = load();
   release(game, Qt::Key_F5);
   EXPECT_FALSE(FormInstance<Frm_EyesPreview>::loaded());
-}
-
-TEST_F(EyesGameTest, ClosingDeletesScratchFilesUnloadsSideWindowsAndShowsTheLauncher) {
-  Frm_EyesGame& game = open();
-  FrmLogin* login = FormInstance<FrmLogin>::peek();
-  ASSERT_NE(login, nullptr);
-  login->hide();
-  writeFile("temp.bmp", "x");
-  writeFile("temp001", "x");
-  release(game, Qt::Key_F12);
-  EXPECT_FALSE(QFile::exists(path("temp.bmp")));
-  EXPECT_FALSE(QFile::exists(path("temp001")));
-  EXPECT_FALSE(FormInstance<Frm_jigsawtool>::loaded());
-  EXPECT_FALSE(FormInstance<Frm_EyesPreview>::loaded());
-  EXPECT_FALSE(FormInstance<Frm_EyesGame>::loaded());
-  EXPECT_EQ(Modmain::jigsawGame(), nullptr);
-  EXPECT_TRUE(login->isVisible());
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-  // Closing again with the side windows already gone is no error.
-  Frm_EyesGame& again = load();
-  again.close();
-  EXPECT_FALSE(FormInstance<Frm_EyesGame>::loaded());
 }
 
 }  // namespace

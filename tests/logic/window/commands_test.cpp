@@ -35,7 +35,7 @@ class CommandsTest : public LogicGameTest {
   }
 };
 
-TEST_F(CommandsTest, PMenuRunsTheCommandOfEachToolbarIndexAndNothingOutsideTheTable) {
+TEST_F(CommandsTest, PMenuRunsTheCommandOfEachToolbarIndex) {
   writeFile("fav.dll", Stored);
   Frm_LogicGame& game = open();
   const auto run = [&](int index) { game.PMenu(index); };
@@ -57,17 +57,7 @@ TEST_F(CommandsTest, PMenuRunsTheCommandOfEachToolbarIndexAndNothingOutsideTheTa
   run(6);
   EXPECT_EQ(game.LblTime->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   EXPECT_EQ(modalOf([&] { run(8); }, "OK"), "frmAbout");
-
-  // The score board, and numbers beyond the table.
-  const QByteArray file = readFile("fav.dll");
-  const QString clock = game.LblTime->text();
-  for (int index : {7, 10, -1, 990}) EXPECT_EQ(modalOf([&] { run(index); }, {}, 30), "<none>") << index;
-  EXPECT_TRUE(game.Timer1->isActive());
-  EXPECT_FALSE(Peer::pause(game));
-  EXPECT_EQ(game.LblTime->text(), clock);
-  EXPECT_EQ(readFile("fav.dll"), file);
-  EXPECT_TRUE(game.isVisible());
-
+  // Index 7 and those beyond the table run nothing: tests/games tries them for both games.
   run(9);
   EXPECT_FALSE(FormInstance<Frm_LogicGame>::loaded());
 }
