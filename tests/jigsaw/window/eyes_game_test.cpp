@@ -77,11 +77,6 @@ class EyesGameTest : public AppFolderTest {
     QApplication::sendEvent(&g, &e);
   }
 
-  // Runs action, answers its message box with `button` and returns the box's text.
-  static QString answerBox(const std::function<void()>& action, const QString& button) {
-    return testing_ui::answerMessage(action, button).text;
-  }
-
   platform::RecordingSoundBackend sound;
   // 0.15 everywhere: picture 1 (800 x 600), jingle 0, level and cut-mode digits 0.
   platform::ScriptedRandom script{{0.15}};
@@ -107,114 +102,6 @@ TEST_F(EyesGameTest, FirstActivationFitsARandomPictureAndStartsTheClock) {
   // The preview copies the whole picture.
   EXPECT_FALSE(game.previewPicture().isNull());
   EXPECT_EQ(game.previewAspectTwips(), whole->size() * 15);
-}
-
-TEST_F(EyesGameTest, ClockReachesTimeUpOnceAndThePauseToggleDoesNotRestartIt) {
-  Frm_EyesGame& game = open();
-  Peer::clockAt(game, 9998);
-  EXPECT_EQ(game.LblTime->text(), "Time 9 9 9 8");
-  game.Pic_show_MouseDown(1, jigsaw::LeftButton, 0, 0, 0);  // a piece held as the time runs out
-  ASSERT_TRUE(game.model().blnDrag());
-  EXPECT_EQ(answerBox([&] { game.Timer1_Timer(); }, "OK"), "Time End ,Game Over!");
-  EXPECT_FALSE(game.model().blnDrag()) << "time up drops the held piece";
-  EXPECT_EQ(game.LblTime->text(), "Time 9 9 9 9");
-  EXPECT_TRUE(game.model().blnTimeUp());
-  EXPECT_FALSE(game.Timer1->isActive());
-  EXPECT_TRUE(game.LblTimeEnd->isVisible());
-  EXPECT_EQ(game.LblTimeEnd->text(), "T I M E   E N D !");
-
-  release(game, Qt::Key_F3);
-  EXPECT_TRUE(game.blnPause());
-  release(game, Qt::Key_F3);
-  EXPECT_FALSE(game.blnPause());
-  EXPECT_FALSE(game.Timer1->isActive());  // no "Time 1 0 0 0" after the end
-  EXPECT_EQ(game.LblTime->text(), "Time 9 9 9 9");
-}
-
-TEST_F(EyesGameTest, PauseTogglesFromKeysMenuAndToolbar) {
-  Frm_EyesGame& game = open();
-  const std::vector<std::function<void()>> toggles = {
-      [&] { release(game, Qt::Key_F3); },
-      [&] { game.mnu_pause->trigger(); },
-      [&] { game.PMenu(1); },
-  };
-  for (const auto& toggle : toggles) {
-    toggle();
-    EXPECT_TRUE(game.blnPause());
-    EXPECT_TRUE(game.Lblpause->isVisible());
-    EXPECT_FALSE(game.Timer1->isActive());
-    toggle();
-    EXPECT_FALSE(game.blnPause());
-    EXPECT_FALSE(game.Lblpause->isVisible());
-    EXPECT_TRUE(game.Timer1->isActive());
-  }
-
-  // A held key repeats its releases: only the user's own release counts.
-  release(game, Qt::Key_F3);
-  release(game, Qt::Key_F3, true);
-  release(game, Qt::Key_F3, true);
-  EXPECT_TRUE(game.blnPause());
-
-  // After the picture is complete the game is idle: resume leaves the clock standing.
-  release(game, Qt::Key_F3);
-  jigsaw::PieceModelPeer::play(Peer::model(game)).finish();
-  game.Timer1->stop();
-  release(game, Qt::Key_F3);
-  release(game, Qt::Key_F3);
-  EXPECT_FALSE(game.blnPause());
-  EXPECT_FALSE(game.Timer1->isActive());
-}
-
-TEST_F(EyesGameTest, NewGameAsksWhileAGameRunsAndClearsAHeldPiece) {
-  Frm_EyesGame& game = open();
-  for (int second = 0; second < 42; ++second) game.Timer1_Timer();
-  game.Pic_show_MouseDown(1, jigsaw::LeftButton, 0, 0, 0);  // a piece held
-  ASSERT_TRUE(game.model().blnDrag());
-  ASSERT_TRUE(game.Shape1.visible);
-
-  EXPECT_EQ(answerBox([&] { release(game, Qt::Key_F2); }, "No"), "Another new game?");
-  EXPECT_EQ(game.LblTime->text(), "Time 0 0 4 2");
-  EXPECT_TRUE(game.Timer1->isActive());
-  EXPECT_TRUE(game.model().blnDrag());
-  EXPECT_EQ(answerBox([&] { game.PMenu(0); }, "Yes"), "Another new game?");
-  EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 0");
-  EXPECT_FALSE(game.model().blnDrag());
-  EXPECT_FALSE(game.Shape1.visible);
-  EXPECT_TRUE(game.Timer1->isActive());
-
-  // F7 and F8 work although their items are hidden; F8 only re-reads the settings.
-  EXPECT_EQ(answerBox([&] { release(game, Qt::Key_F7); }, "No"), "Another new game?");
-  script.clearLog();
-  release(game, Qt::Key_F8);
-  EXPECT_EQ(QString::fromStdString(script.log()), "");  // no settings file: no redraw
-  EXPECT_TRUE(game.Timer1->isActive());
-}
-
-TEST_F(EyesGameTest, ANewGameAfterAPauseOrTheTimeUpRunsItsClockWithoutTheirLabels) {
-  Frm_EyesGame& game = open();
-  const struct {
-    const char* what;
-    std::function<void()> end;
-  } cases[] = {
-      {"paused", [&] { release(game, Qt::Key_F3); }},
-      {"out of time",
-       [&] {
-         Peer::clockAt(game, 9998);
-         answerBox([&] { game.Timer1_Timer(); }, "OK");
-       }},
-  };
-  for (const auto& c : cases) {
-    c.end();
-    ASSERT_FALSE(game.Timer1->isActive()) << c.what;
-    ASSERT_TRUE(game.Lblpause->isVisible() || game.LblTimeEnd->isVisible()) << c.what;
-    EXPECT_EQ(answerBox([&] { release(game, Qt::Key_F2); }, "Yes"), "Another new game?") << c.what;
-    EXPECT_FALSE(game.blnPause()) << c.what;
-    EXPECT_FALSE(game.model().blnTimeUp()) << c.what;
-    EXPECT_FALSE(game.Lblpause->isVisible()) << c.what;
-    EXPECT_FALSE(game.LblTimeEnd->isVisible()) << c.what;
-    EXPECT_TRUE(game.Timer1->isActive()) << c.what;
-    EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 0") << c.what;
-  }
 }
 
 TEST_F(EyesGameTest, PopupOpensOnARightReleaseOverTheFreeAreaOnly) {

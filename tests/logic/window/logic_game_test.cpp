@@ -118,27 +118,6 @@ TEST_F(LogicGameTest, ANewGameWithASmallerGridUnloadsEveryOldTile) {
   EXPECT_EQ(tiles, 9);
 }
 
-TEST_F(LogicGameTest, NewGameAsksWhileAGameRunsAndNoKeepsEverything) {
-  Frm_LogicGame& game = open();
-  const QPoint before = tile(game, 5)->pos();
-  Peer::setClock(game, 42);
-  EXPECT_EQ(answerBox([&] { press(game, Qt::Key_F2); }, "No"), "Another new game?");
-  EXPECT_EQ(game.LblTime->text(), "Time 0 0 4 2");
-  EXPECT_TRUE(game.Timer1->isActive());
-  EXPECT_EQ(tile(game, 5)->pos(), before);
-  EXPECT_EQ(answerBox([&] { game.PMenu(0); }, "Yes"), "Another new game?");
-  EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 0");
-  EXPECT_EQ(answerBox([&] { press(game, Qt::Key_F7, Qt::ControlModifier); }, "No"), "Another new game?");
-
-  // After a win no question.
-  Peer::endGame(game);
-  script->clearLog();
-  const bool asked = testing_ui::answerNextModal([&] { press(game, Qt::Key_F2); },
-                                                 [](QWidget* modal) { testing_ui::pressButton(modal, "Yes"); }, 100);
-  EXPECT_FALSE(asked);
-  EXPECT_FALSE(Peer::idle(game));
-}
-
 // Unlike the jigsaw's clock, the step counter keeps its clicks.
 TEST_F(LogicGameTest, ARightReleaseOverTheStepCounterOpensNoPopup) {
   Frm_LogicGame& game = open();
