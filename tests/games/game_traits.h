@@ -56,15 +56,17 @@ struct Jigsaw {
   // A settings read with a file draws the level and the cut-mode digit afresh.
   static constexpr const char* settingsDraws = "rr";
 
+  // Its background code as stored: the game's letter, the texture (01), the colour number.
+  static constexpr const char* code = "E0132768";
+  static constexpr char letter = 'E';
   // Its line in the settings file, and as the window holds it once read.
-  static QByteArray storedLine(const QByteArray& code = "E0132768", char sound = '1') {
-    return "G1,B" + code + ",D1,R0,M0,S" + sound + ",P3,";
+  static QByteArray storedLine(const QByteArray& background = code, char sound = '1') {
+    return "G1,B" + background + ",D1,R0,M0,S" + sound + ",P3,";
   }
-  static QString lineRead(const QByteArray& code = "E0132768") { return "G1,B" + code + ",D0,R0,M0,S1,P3,"; }
+  static QString lineRead(const QByteArray& background = code) { return "G1,B" + background + ",D0,R0,M0,S1,P3,"; }
   static constexpr const char* defaultLine = "G1,BE0132768,D0,R0,M0,S1,P0,";
   // The settings file after a rewrite of its own line (below).
   static QByteArray rewritten(const QByteArray& ownLine);
-  static constexpr char texture = 'E';
   static constexpr const char* tileFile = "bakdatae";
   static QColor plainBackground() { return platform::colorFromNumber(0x404040); }
   // The labels in the settings colour.
@@ -107,14 +109,15 @@ struct Logic {
   static std::vector<double> draws() { return {0.15, 0.15, 0.15, 0.15, 0.5}; }
   static constexpr const char* settingsDraws = "r";
 
-  static QByteArray storedLine(const QByteArray& code = "F0132768", char sound = '1') {
-    return "G0,B" + code + ",D1,M1,L0,K1,S" + sound + ",";
+  static constexpr const char* code = "F0132768";
+  static constexpr char letter = 'F';
+  static QByteArray storedLine(const QByteArray& background = code, char sound = '1') {
+    return "G0,B" + background + ",D1,M1,L0,K1,S" + sound + ",";
   }
   // The level digit drawn again is 1, as stored.
-  static QString lineRead(const QByteArray& code = "F0132768") { return QString::fromLatin1(storedLine(code)); }
+  static QString lineRead(const QByteArray& background = code) { return QString::fromLatin1(storedLine(background)); }
   static constexpr const char* defaultLine = "G0,BF0132768,D1,M1,L0,K1,S1,";
   static QByteArray rewritten(const QByteArray& ownLine);
-  static constexpr char texture = 'F';
   static constexpr const char* tileFile = "bakdatal";
   static QColor plainBackground() { return platform::colorFromNumber(32768); }
   static std::vector<QLabel*> counters(const Window& w) { return {w.LblTime, w.Lblstep}; }

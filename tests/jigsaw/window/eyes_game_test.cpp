@@ -1,31 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPainter>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <functional>
 
+#include "jigsaw/window/eyes_game_peer.h"
 #include "jigsaw/window/fitting.h"
 #include "jigsaw/window/frm_eyes_game.h"
 #include "jigsaw/window/open_jigsaw_game.h"
-#include "jigsaw/window/eyes_game_peer.h"
 #include "platform/colors.h"
 #include "platform/form_instance.h"
-#include "platform/strings.h"
 #include "platform/units.h"
-#include "shell/frm_color.h"
 #include "shell/frm_eyes_preview.h"
-#include "shell/frm_jigsawtool.h"
 #include "shell/frm_login.h"
-#include "shell/game_links.h"
 #include "shell/modmain.h"
 #include "support/recording_sound_backend.h"
 #include "support/scripted_random.h"
@@ -39,8 +29,6 @@ namespace {
 
 using Peer = EyesGamePeer;
 
-const char StoredSettings[] = "G0,BF0132768,D1,M1,L0,K1,S1,\r\n\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\n";
-
 class EyesGameTest : public AppFolderTest {
  protected:
   void TearDown() override {
@@ -48,7 +36,6 @@ class EyesGameTest : public AppFolderTest {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete FormInstance<Frm_EyesGame>::peek();
     delete FormInstance<FrmLogin>::peek();
-    delete FormInstance<Frm_color>::peek();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     AppFolderTest::TearDown();
   }
@@ -72,8 +59,8 @@ class EyesGameTest : public AppFolderTest {
   static QColor surfaceAt(const Frm_EyesGame& g, int x, int y) { return g.surface().image().pixelColor(x, y); }
 
   // Sends a key release as the window system would.
-  static void release(Frm_EyesGame& g, int key, bool autoRepeat = false) {
-    QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
+  static void release(Frm_EyesGame& g, int key) {
+    QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier, QString(), false);
     QApplication::sendEvent(&g, &e);
   }
 
@@ -124,27 +111,6 @@ TEST_F(EyesGameTest, PopupOpensOnARightReleaseOverTheFreeAreaOnly) {
   }
 }
 
-TEST_F(EyesGameTest, SoundToggleRewritesTheSettingsFileByteForByte) {
-  writeFile("fav.dll", StoredSettings);
-  Frm_EyesGame& game = load();
-  release(game, Qt::Key_F6);
-  EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S1,\r\nG1,BE0132768,D1,R0,M0,S0,P3,\r\n\r\n");
-  EXPECT_EQ(game.settings().line, "G1,BE0132768,D1,R0,M0,S0,P3,");
-  EXPECT_EQ(game.soundCaption(), "Open Sound");
-  EXPECT_EQ(game.mnu_sound->text(), "Open Sound\tF6");
-  game.PMenu(3);
-  EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S1,\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\n\r\n");
-  EXPECT_EQ(game.soundCaption(), "Close Sound");
-}
-
-TEST_F(EyesGameTest, SoundToggleWithoutASettingsFileChangesNothingButLeavesAnEmptyLine) {
-  Frm_EyesGame& game = load();
-  release(game, Qt::Key_F6);
-  EXPECT_EQ(readFile("fav.dll"), "\r\n");
-  EXPECT_EQ(game.settings().line, "G1,BE0132768,D0,R0,M0,S1,P0,");
-  EXPECT_EQ(game.soundCaption(), "Close Sound");
-}
-
 TEST_F(EyesGameTest, TheSoundSwitchNeverPushesALongSettingsFilePastWhatIsRead) {
   // Hand-edited with LF endings: a rewrite in CR LF would pass the reader's bound.
   QByteArray file = "G1,BE0132768,D0,R1,M0,S1,P2,\n";
@@ -163,68 +129,6 @@ TEST_F(EyesGameTest, TheSoundSwitchNeverPushesALongSettingsFilePastWhatIsRead) {
     game.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-}
-
-class BackgroundWriter : public EyesGameTest {
- protected:
-  // F4, and the dialog answers by leaving `answer` in strcolor and closing.
-  void chooseBackground(Frm_EyesGame& game, const QString& answer, const QString& button = {}) {
-    const bool shown = testing_ui::answerNextModal([&] { release(game, Qt::Key_F4); }, [&](QWidget* modal) {
-      given = Frm_color::strcolor;
-      if (!button.isEmpty()) {
-        testing_ui::pressButton(modal, button);
-        return;
-      }
-      Frm_color::strcolor = answer;
-      modal->close();
-    });
-    ASSERT_TRUE(shown);
-  }
-
-  QImage tile(QColor color) {
-    QImage t(16, 16, QImage::Format_RGB32);
-    t.fill(color);
-    return t;
-  }
-
-  QString given;
-};
-
-TEST_F(BackgroundWriter, NewCodeIsStoredRedrawnAndColoursTheClock) {
-  writeFile("fav.dll", StoredSettings);
-  Frm_EyesGame& game = load();
-  ASSERT_TRUE(tile(Qt::blue).save(path("bakdatae"), "BMP"));  // as the dialog's OK saves it
-  chooseBackground(game, "E05255");
-  EXPECT_EQ(given, "E0132768");
-  EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S1,\r\nG1,BE05255,D1,R0,M0,S1,P3,\r\n\r\n");
-  EXPECT_EQ(game.settings().line, "G1,BE05255,D0,R0,M0,S1,P3,");
-  EXPECT_EQ(game.LblTime->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-  EXPECT_EQ(surfaceAt(game, 40, 40), QColor(Qt::blue));
-}
-
-TEST_F(BackgroundWriter, CancelInAnyLetterCaseChangesNothing) {
-  writeFile("fav.dll", StoredSettings);
-  Frm_EyesGame& game = load();
-  const QString setStr = game.settings().line;
-  ASSERT_TRUE(tile(Qt::blue).save(path("bakdatae"), "BMP"));
-  for (const QString& answer : {QString("cancel"), QString("CaNcEl"), QString("CANCEL")}) {
-    chooseBackground(game, answer);
-    EXPECT_EQ(readFile("fav.dll"), StoredSettings);
-    EXPECT_EQ(game.settings().line, setStr);
-    EXPECT_EQ(surfaceAt(game, 40, 40), platform::colorFromNumber(0x404040)) << answer.toStdString();
-  }
-  chooseBackground(game, {}, "Cancel");
-  EXPECT_EQ(readFile("fav.dll"), StoredSettings);
-}
-
-TEST_F(BackgroundWriter, CloseBoxKeepsTheCodeButRewritesAndRereads) {
-  writeFile("fav.dll", StoredSettings);
-  Frm_EyesGame& game = load();
-  script.clearLog();
-  chooseBackground(game, "E0132768");
-  EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S1,\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\n\r\n");
-  EXPECT_EQ(script.log(), "rr");  // the closing Setset re-reads with fresh digits
-  EXPECT_EQ(game.LblTime->palette().color(QPalette::WindowText), platform::colorFromNumber(32768));
 }
 
 TEST_F(EyesGameTest, TileFileIsRepeatedFromTheCorner) {
