@@ -8,7 +8,7 @@ namespace games {
 namespace {
 
 template <class Game>
-class ClockTest : public GameWindowTest<Game> {};
+using ClockTest = GameWindowTest<Game>;
 TYPED_TEST_SUITE(ClockTest, Both, Names);
 
 TYPED_TEST(ClockTest, PauseTogglesFromTheKeyTheMenuAndTheToolbar) {
@@ -70,13 +70,7 @@ TYPED_TEST(ClockTest, WithNoClockRunningThePauseToggleLeavesItStanding) {
     const char* clock;
   } cases[] = {
       {"before the first game", [] {}, "Time 0 0 0 0"},
-      {"after the time is up",
-       [&] {
-         this->open();
-         Game::setClock(game, 9998);
-         answerBox([&] { game.Timer1_Timer(); }, "OK");
-       },
-       "Time 9 9 9 9"},
+      {"after the time is up", [&] { this->runOutOfTime(this->open()); }, "Time 9 9 9 9"},
       {"after a finished game",
        [&] {
          Game::endGame(game);
@@ -109,12 +103,7 @@ TYPED_TEST(ClockTest, ANewGameAfterAPauseOrTheEndRunsItsClockWithoutTheirLabels)
     QString question;  // a game no longer running asks nothing
   } cases[] = {
       {"paused", [&] { key(game, Qt::Key_F3); }, NewGameQuestion},
-      {"out of time",
-       [&] {
-         Game::setClock(game, 9998);
-         answerBox([&] { game.Timer1_Timer(); }, "OK");
-       },
-       NewGameQuestion},
+      {"out of time", [&] { this->runOutOfTime(game); }, NewGameQuestion},
       {"paused once finished",
        [&] {
          Game::endGame(game);

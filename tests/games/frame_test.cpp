@@ -8,10 +8,8 @@
 namespace games {
 namespace {
 
-using platform::FormInstance;
-
 template <class Game>
-class FrameTest : public GameWindowTest<Game> {};
+using FrameTest = GameWindowTest<Game>;
 TYPED_TEST_SUITE(FrameTest, Both, Names);
 
 TYPED_TEST(FrameTest, LauncherButtonOpensTheGameAndClosingBringsTheLauncherBack) {

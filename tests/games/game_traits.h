@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QString>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "jigsaw/window/eyes_game_peer.h"
@@ -58,7 +60,6 @@ struct Jigsaw {
 
   // Its background code as stored: the game's letter, the texture (01), the colour number.
   static constexpr const char* code = "E0132768";
-  static constexpr char letter = 'E';
   // Its line in the settings file, and as the window holds it once read.
   static QByteArray storedLine(const QByteArray& background = code, char sound = '1') {
     return "G1,B" + background + ",D1,R0,M0,S" + sound + ",P3,";
@@ -107,10 +108,10 @@ struct Logic {
   // jingle; at a new game: the picture (800 x 600), the level digit (1: N = 4),
   // the blank (8 of 16).
   static std::vector<double> draws() { return {0.15, 0.15, 0.15, 0.15, 0.5}; }
+  // A settings read with a file draws the level digit afresh.
   static constexpr const char* settingsDraws = "r";
 
   static constexpr const char* code = "F0132768";
-  static constexpr char letter = 'F';
   static QByteArray storedLine(const QByteArray& background = code, char sound = '1') {
     return "G0,B" + background + ",D1,M1,L0,K1,S" + sound + ",";
   }

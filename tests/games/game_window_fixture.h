@@ -18,11 +18,14 @@
 #include "shell/frm_help.h"
 #include "shell/frm_login.h"
 #include "support/app_folder.h"
+#include "support/form_cleanup.h"
 #include "support/recording_sound_backend.h"
 #include "support/scripted_random.h"
 #include "support/ui_helpers.h"
 
 namespace games {
+
+using platform::FormInstance;
 
 inline const QString NewGameQuestion = QStringLiteral("Another new game?");
 
@@ -55,22 +58,16 @@ class GameWindowTest : public AppFolderTest {
     AppFolderTest::SetUp();
     // The launcher stays loaded while a game runs; hidden, it plays no jingle
     // and draws no number.
-    platform::FormInstance<FrmLogin>::get();
+    FormInstance<FrmLogin>::get();
   }
 
   void TearDown() override {
-    if (Window* game = platform::FormInstance<Window>::peek()) game->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete platform::FormInstance<Window>::peek();
-    delete platform::FormInstance<FrmLogin>::peek();
-    delete platform::FormInstance<Frm_color>::peek();
-    delete platform::FormInstance<FrmHelp>::peek();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testing_ui::closeAndUnload<Window, FrmLogin, Frm_color, FrmHelp>();
     AppFolderTest::TearDown();
   }
 
   // Loaded but not shown, so no game starts behind the test's back.
-  Window& load() { return platform::FormInstance<Window>::get(); }
+  Window& load() { return FormInstance<Window>::get(); }
 
   // The way the launcher opens it, with the first game started.
   Window& open() {
@@ -78,6 +75,12 @@ class GameWindowTest : public AppFolderTest {
     game->Form_Activate();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(game));
     return *game;
+  }
+
+  // The clock run out: the tick that shows 9999, its message answered.
+  static void runOutOfTime(Window& w) {
+    Game::setClock(w, 9998);
+    answerBox([&] { w.Timer1_Timer(); }, "OK");
   }
 
   static bool paused(const Window& w) { return w.model().play().paused(); }

@@ -10,10 +10,8 @@
 namespace games {
 namespace {
 
-using platform::FormInstance;
-
 template <class Game>
-class SoundSwitchTest : public GameWindowTest<Game> {};
+using SoundSwitchTest = GameWindowTest<Game>;
 TYPED_TEST_SUITE(SoundSwitchTest, Both, Names);
 
 // The switch rewrites the S item of the game's own line in place.
@@ -95,7 +93,7 @@ TYPED_TEST(BackgroundRoundTripTest, ANewCodeIsStoredRedrawnAndColoursTheCounters
   using Game = TypeParam;
   this->writeFile("fav.dll", storedSettings());
   auto& game = this->load();
-  const QByteArray chosen = Game::letter + QByteArray("05255");  // texture 5, colour 255
+  const QByteArray chosen = Game::code[0] + QByteArray("05255");  // texture 5, colour 255
   this->chooseBackground(game, this->answers(chosen));
   EXPECT_EQ(this->given, Game::code);
   EXPECT_EQ(this->readFile("fav.dll"), Game::rewritten(Game::storedLine(chosen)));
@@ -116,7 +114,7 @@ TYPED_TEST(BackgroundRoundTripTest, TheDialogsOwnOkSavesTheTileThatTheWindowThen
     testing_ui::mouseClickAt(dialog.Image1(5), dialog.Image1(5)->rect().center());
     testing_ui::mouseClickAt(dialog.cmdOK(), dialog.cmdOK()->rect().center());
   });
-  const QByteArray code = Game::letter + QByteArray("05") + QByteArray::number(picked);
+  const QByteArray code = Game::code[0] + QByteArray("05") + QByteArray::number(picked);
   EXPECT_EQ(this->readFile("fav.dll"), Game::rewritten(Game::storedLine(code)));
   const QImage tile = QImage(this->path(Game::tileFile)).convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(tile.isNull());

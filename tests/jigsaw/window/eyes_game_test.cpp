@@ -17,10 +17,11 @@
 #include "shell/frm_eyes_preview.h"
 #include "shell/frm_login.h"
 #include "shell/modmain.h"
+#include "support/app_folder.h"
+#include "support/form_cleanup.h"
 #include "support/recording_sound_backend.h"
 #include "support/scripted_random.h"
 #include "support/ui_helpers.h"
-#include "support/app_folder.h"
 
 using jigsaw::WholePictureBox;
 using platform::FormInstance;
@@ -32,11 +33,7 @@ using Peer = EyesGamePeer;
 class EyesGameTest : public AppFolderTest {
  protected:
   void TearDown() override {
-    if (Frm_EyesGame* game = FormInstance<Frm_EyesGame>::peek()) game->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete FormInstance<Frm_EyesGame>::peek();
-    delete FormInstance<FrmLogin>::peek();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testing_ui::closeAndUnload<Frm_EyesGame, FrmLogin>();
     AppFolderTest::TearDown();
   }
 

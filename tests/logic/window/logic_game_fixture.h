@@ -21,6 +21,7 @@
 #include "platform/units.h"
 #include "shell/frm_login.h"
 #include "support/app_folder.h"
+#include "support/form_cleanup.h"
 #include "support/recording_sound_backend.h"
 #include "support/scripted_random.h"
 #include "support/ui_helpers.h"
@@ -46,11 +47,7 @@ class LogicGameTest : public AppFolderTest {
   }
 
   void TearDown() override {
-    if (Frm_LogicGame* game = platform::FormInstance<Frm_LogicGame>::peek()) game->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete platform::FormInstance<Frm_LogicGame>::peek();
-    delete platform::FormInstance<FrmLogin>::peek();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testing_ui::closeAndUnload<Frm_LogicGame, FrmLogin>();
     AppFolderTest::TearDown();
   }
 
