@@ -51,6 +51,34 @@ void pressButton(QWidget* modal, const QString& buttonText) {
   }
 }
 
+MessageSeen answerMessage(const std::function<void()>& action, const QString& button, int timeoutMs) {
+  MessageSeen seen;
+  answerNextModal(
+      action,
+      [&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) seen = {box->text(), box->windowTitle(), box->icon()};
+        pressButton(modal, button);
+      },
+      timeoutMs);
+  return seen;
+}
+
+QString closeNextModal(const std::function<void()>& action, const QString& button, int timeoutMs) {
+  QString name = QStringLiteral("<none>");
+  answerNextModal(
+      action,
+      [&](QWidget* modal) {
+        name = QString::fromLatin1(modal->metaObject()->className());
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) name += ": " + box->text();
+        if (button.isEmpty())
+          modal->close();
+        else
+          pressButton(modal, button);
+      },
+      timeoutMs);
+  return name;
+}
+
 void mouseMoveTo(QWidget* target, QPoint pos) {
   QWidget* top = target->window();
   QTest::mouseMove(top->windowHandle(), target->mapTo(top, pos));

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers for driving real windows in tests.
+#include <QMessageBox>
 #include <QPoint>
 #include <QString>
 #include <functional>
@@ -13,6 +14,21 @@ namespace testing_ui {
 // calls `answer` with it. Returns false when no modal window appeared.
 bool answerNextModal(const std::function<void()>& action,
                      const std::function<void(QWidget* modal)>& answer, int timeoutMs = 2000);
+
+// What a message box showed; the text "<no box>" when none opened.
+struct MessageSeen {
+  QString text = QStringLiteral("<no box>");
+  QString title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Runs `action`, answers the message box it opens with `button` and tells what it showed.
+MessageSeen answerMessage(const std::function<void()>& action, const QString& button, int timeoutMs = 2000);
+
+// Runs `action` and, when a modal window opens, closes it with `button` (its close
+// box when empty). Returns the window's class, with a message box's text after
+// ": ", or "<none>". Give a short wait where no window is due.
+QString closeNextModal(const std::function<void()>& action, const QString& button = {}, int timeoutMs = 2000);
 
 // Presses the button of the active modal message box or dialog whose text
 // (ampersands ignored) equals `buttonText`.

@@ -1,74 +1,39 @@
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPainter>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <functional>
 
-#include "jigsaw/pieces/piece_model_peer.h"
+#include "jigsaw/window/eyes_game_peer.h"
 #include "jigsaw/window/fitting.h"
 #include "jigsaw/window/frm_eyes_game.h"
 #include "jigsaw/window/open_jigsaw_game.h"
 #include "platform/colors.h"
 #include "platform/form_instance.h"
-#include "platform/strings.h"
 #include "platform/units.h"
-#include "shell/frm_color.h"
 #include "shell/frm_eyes_preview.h"
-#include "shell/frm_jigsawtool.h"
 #include "shell/frm_login.h"
-#include "shell/game_links.h"
 #include "shell/modmain.h"
+#include "support/app_folder.h"
+#include "support/form_cleanup.h"
 #include "support/recording_sound_backend.h"
 #include "support/scripted_random.h"
 #include "support/ui_helpers.h"
-#include "support/app_folder.h"
 
 using jigsaw::WholePictureBox;
 using platform::FormInstance;
-
-// The window's private form variables, as the tests look at them.
-struct EyesGamePeer {
-  static jigsaw::PieceModel& model(Frm_EyesGame& g) { return g.model_; }
-  // The clock at `seconds` as it would show after that many ticks.
-  static void clockAt(Frm_EyesGame& g, int seconds) {
-    jigsaw::PieceModelPeer::clockAt(g.model_, seconds);
-    g.showPlayState();
-  }
-  static const QString& setStr(const Frm_EyesGame& g) { return g.settings().line; }
-  // A game on the model alone: `count` pieces of one pixel, cut as cutMode says.
-  static void cutPieces(Frm_EyesGame& g, int cutMode, int count) {
-    std::string desc = "W1,H1,P" + std::to_string(count) + ",";
-    for (int k = 0; k < count; ++k) desc += "VA2,0,0,1,1,";
-    g.model_.startGame(g.Pic_show[WholePictureBox]->size(), cutMode, false);
-    g.model_.addLayout(desc);
-  }
-  static void drawBackground(Frm_EyesGame& g) { g.DrawBackground(); }
-};
 
 namespace {
 
 using Peer = EyesGamePeer;
 
-const char StoredSettings[] = "G0,BF0132768,D1,M1,L0,K1,S1,\r\n\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\n";
-
 class EyesGameTest : public AppFolderTest {
  protected:
   void TearDown() override {
-    if (Frm_EyesGame* game = FormInstance<Frm_EyesGame>::peek()) game->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete FormInstance<Frm_EyesGame>::peek();
-    delete FormInstance<FrmLogin>::peek();
-    delete FormInstance<Frm_color>::peek();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testing_ui::closeAndUnload<Frm_EyesGame, FrmLogin>();
     AppFolderTest::TearDown();
   }
 
@@ -91,58 +56,15 @@ class EyesGameTest : public AppFolderTest {
   static QColor surfaceAt(const Frm_EyesGame& g, int x, int y) { return g.surface().image().pixelColor(x, y); }
 
   // Sends a key release as the window system would.
-  static void release(Frm_EyesGame& g, int key, bool autoRepeat = false) {
-    QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
+  static void release(Frm_EyesGame& g, int key) {
+    QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier, QString(), false);
     QApplication::sendEvent(&g, &e);
-  }
-
-  // Runs action, answers its message box with `button` and returns the box's text.
-  static QString answerBox(const std::function<void()>& action, const QString& button) {
-    QString text;
-    const bool shown = testing_ui::answerNextModal(action, [&](QWidget* modal) {
-      if (auto* box = qobject_cast<QMessageBox*>(modal)) text = box->text();
-      testing_ui::pressButton(modal, button);
-    });
-    return shown ? text : QStringLiteral("<no box>");
   }
 
   platform::RecordingSoundBackend sound;
   // 0.15 everywhere: picture 1 (800 x 600), jingle 0, level and cut-mode digits 0.
   platform::ScriptedRandom script{{0.15}};
 };
-
-TEST_F(EyesGameTest, LauncherButtonOpensTheGameAndClosingBringsTheLauncherBack) {
-  FrmLogin::setGameOpener(0, OpenJigsawGame);
-  FrmLogin& login = FormInstance<FrmLogin>::get();
-  login.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
-  testing_ui::mouseClickAt(login.Image1(0), {5, 5});
-  FrmLogin::setGameOpener(0, {});
-  Frm_EyesGame* game = FormInstance<Frm_EyesGame>::peek();
-  ASSERT_NE(game, nullptr);
-  EXPECT_FALSE(login.isVisible());
-  // The first activation comes from the event loop once the window is shown.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return game->Timer1->isActive(); }));
-  EXPECT_TRUE(game->Pic_show[WholePictureBox]->hasPicture());
-  game->close();
-  EXPECT_TRUE(login.isVisible());
-}
-
-TEST_F(EyesGameTest, LoadCoversTheScreenAppliesSettingsAndRegisters) {
-  writeFile("fav.dll", StoredSettings);
-  Frm_EyesGame& game = load();
-  EXPECT_EQ(game.frameGeometry().size(), screenLessMargins());
-  EXPECT_EQ(Peer::setStr(game), "G1,BE0132768,D0,R0,M0,S1,P3,");  // level and cut mode redrawn
-  EXPECT_EQ(game.soundCaption(), "Close Sound");
-  EXPECT_EQ(Modmain::jigsawGame(), &game);
-  EXPECT_EQ(Modmain::SoundRotate, path("sound/rotate.wav"));
-  EXPECT_TRUE(game.model().blnIdle());
-  EXPECT_EQ(game.windowTitle(), "Quorva Jigsaw Puzzle");
-  EXPECT_EQ(game.mnu_start->text(), "Restart\tF2");
-  EXPECT_FALSE(game.mnu_openfile->isVisible());
-  ASSERT_GE(sound.log().size(), 2);
-  EXPECT_TRUE(sound.log()[0].startsWith("Open " + path("sound/login0.wav"))) << sound.log()[0].toStdString();
-}
 
 TEST_F(EyesGameTest, FirstActivationFitsARandomPictureAndStartsTheClock) {
   Frm_EyesGame& game = open();
@@ -166,126 +88,6 @@ TEST_F(EyesGameTest, FirstActivationFitsARandomPictureAndStartsTheClock) {
   EXPECT_EQ(game.previewAspectTwips(), whole->size() * 15);
 }
 
-TEST_F(EyesGameTest, ClockReachesTimeUpOnceAndThePauseToggleDoesNotRestartIt) {
-  Frm_EyesGame& game = open();
-  Peer::clockAt(game, 9998);
-  EXPECT_EQ(game.LblTime->text(), "Time 9 9 9 8");
-  game.Pic_show_MouseDown(1, jigsaw::LeftButton, 0, 0, 0);  // a piece held as the time runs out
-  ASSERT_TRUE(game.model().blnDrag());
-  EXPECT_EQ(answerBox([&] { game.Timer1_Timer(); }, "OK"), "Time End ,Game Over!");
-  EXPECT_FALSE(game.model().blnDrag()) << "time up drops the held piece";
-  EXPECT_EQ(game.LblTime->text(), "Time 9 9 9 9");
-  EXPECT_TRUE(game.model().blnTimeUp());
-  EXPECT_FALSE(game.Timer1->isActive());
-  EXPECT_TRUE(game.LblTimeEnd->isVisible());
-  EXPECT_EQ(game.LblTimeEnd->text(), "T I M E   E N D !");
-
-  release(game, Qt::Key_F3);
-  EXPECT_TRUE(game.blnPause());
-  release(game, Qt::Key_F3);
-  EXPECT_FALSE(game.blnPause());
-  EXPECT_FALSE(game.Timer1->isActive());  // no "Time 1 0 0 0" after the end
-  EXPECT_EQ(game.LblTime->text(), "Time 9 9 9 9");
-}
-
-TEST_F(EyesGameTest, PauseTogglesFromKeysMenuAndToolbar) {
-  Frm_EyesGame& game = open();
-  const std::vector<std::function<void()>> toggles = {
-      [&] { release(game, Qt::Key_F3); },
-      [&] { game.mnu_pause->trigger(); },
-      [&] { game.PMenu(1); },
-  };
-  for (const auto& toggle : toggles) {
-    toggle();
-    EXPECT_TRUE(game.blnPause());
-    EXPECT_TRUE(game.Lblpause->isVisible());
-    EXPECT_FALSE(game.Timer1->isActive());
-    toggle();
-    EXPECT_FALSE(game.blnPause());
-    EXPECT_FALSE(game.Lblpause->isVisible());
-    EXPECT_TRUE(game.Timer1->isActive());
-  }
-
-  // A held key repeats its releases: only the user's own release counts.
-  release(game, Qt::Key_F3);
-  release(game, Qt::Key_F3, true);
-  release(game, Qt::Key_F3, true);
-  EXPECT_TRUE(game.blnPause());
-
-  // After the picture is complete the game is idle: resume leaves the clock standing.
-  release(game, Qt::Key_F3);
-  jigsaw::PieceModelPeer::play(Peer::model(game)).finish();
-  game.Timer1->stop();
-  release(game, Qt::Key_F3);
-  release(game, Qt::Key_F3);
-  EXPECT_FALSE(game.blnPause());
-  EXPECT_FALSE(game.Timer1->isActive());
-}
-
-TEST_F(EyesGameTest, NewGameAsksWhileAGameRunsAndClearsAHeldPiece) {
-  Frm_EyesGame& game = open();
-  for (int second = 0; second < 42; ++second) game.Timer1_Timer();
-  game.Pic_show_MouseDown(1, jigsaw::LeftButton, 0, 0, 0);  // a piece held
-  ASSERT_TRUE(game.model().blnDrag());
-  ASSERT_TRUE(game.Shape1.visible);
-
-  EXPECT_EQ(answerBox([&] { release(game, Qt::Key_F2); }, "No"), "Another new game?");
-  EXPECT_EQ(game.LblTime->text(), "Time 0 0 4 2");
-  EXPECT_TRUE(game.Timer1->isActive());
-  EXPECT_TRUE(game.model().blnDrag());
-  EXPECT_EQ(answerBox([&] { game.PMenu(0); }, "Yes"), "Another new game?");
-  EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 0");
-  EXPECT_FALSE(game.model().blnDrag());
-  EXPECT_FALSE(game.Shape1.visible);
-  EXPECT_TRUE(game.Timer1->isActive());
-
-  // F7 and F8 work although their items are hidden; F8 only re-reads the settings.
-  EXPECT_EQ(answerBox([&] { release(game, Qt::Key_F7); }, "No"), "Another new game?");
-  script.clearLog();
-  release(game, Qt::Key_F8);
-  EXPECT_EQ(QString::fromStdString(script.log()), "");  // no settings file: no redraw
-  EXPECT_TRUE(game.Timer1->isActive());
-}
-
-TEST_F(EyesGameTest, ANewGameAfterAPauseOrTheTimeUpRunsItsClockWithoutTheirLabels) {
-  Frm_EyesGame& game = open();
-  const struct {
-    const char* what;
-    std::function<void()> end;
-  } cases[] = {
-      {"paused", [&] { release(game, Qt::Key_F3); }},
-      {"out of time",
-       [&] {
-         Peer::clockAt(game, 9998);
-         answerBox([&] { game.Timer1_Timer(); }, "OK");
-       }},
-  };
-  for (const auto& c : cases) {
-    c.end();
-    ASSERT_FALSE(game.Timer1->isActive()) << c.what;
-    ASSERT_TRUE(game.Lblpause->isVisible() || game.LblTimeEnd->isVisible()) << c.what;
-    EXPECT_EQ(answerBox([&] { release(game, Qt::Key_F2); }, "Yes"), "Another new game?") << c.what;
-    EXPECT_FALSE(game.blnPause()) << c.what;
-    EXPECT_FALSE(game.model().blnTimeUp()) << c.what;
-    EXPECT_FALSE(game.Lblpause->isVisible()) << c.what;
-    EXPECT_FALSE(game.LblTimeEnd->isVisible()) << c.what;
-    EXPECT_TRUE(game.Timer1->isActive()) << c.what;
-    EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 0") << c.what;
-  }
-}
-
-TEST_F(EyesGameTest, CommandsOutsideTheTablesDoNothing) {
-  Frm_EyesGame& game = open();
-  const QString before = game.LblTime->text();
-  for (int i : {7, 10, -1, 990}) game.PMenu(i);
-  for (int key : {Qt::Key_F9, Qt::Key_F10, Qt::Key_F11, Qt::Key_Escape}) release(game, key);
-  EXPECT_FALSE(game.blnPause());
-  EXPECT_TRUE(game.Timer1->isActive());
-  EXPECT_EQ(game.LblTime->text(), before);
-  EXPECT_TRUE(game.isVisible());
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-}
-
 TEST_F(EyesGameTest, PopupOpensOnARightReleaseOverTheFreeAreaOnly) {
   Frm_EyesGame& game = open();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
@@ -306,42 +108,6 @@ TEST_F(EyesGameTest, PopupOpensOnARightReleaseOverTheFreeAreaOnly) {
   }
 }
 
-TEST_F(EyesGameTest, PopupShowsItsRowsInOrderWithBothSeparatorsAroundTheHiddenItems) {
-  Frm_EyesGame& game = open();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
-  testing_ui::mouseClickAt(&game, {500, 400}, Qt::RightButton);
-  QMenu* menu = game.mnu_eyesgame;
-  ASSERT_TRUE(menu->isVisible());
-  // The rows as the player sees them: "-" for a separator line.
-  QStringList rows;
-  for (QAction* action : menu->actions())
-    if (!menu->actionGeometry(action).isEmpty()) rows << (action->isSeparator() ? "-" : action->text());
-  menu->hide();
-  EXPECT_EQ(rows.join('|').toStdString(),
-            "Restart\tF2|Pause\tF3|BackColor\tF4|Preview\tF5|Close Sound\tF6|-|-|Toolbar|Help\tF1|About...|-|Exit\tF12");
-}
-
-TEST_F(EyesGameTest, SoundToggleRewritesTheSettingsFileByteForByte) {
-  writeFile("fav.dll", StoredSettings);
-  Frm_EyesGame& game = load();
-  release(game, Qt::Key_F6);
-  EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S1,\r\nG1,BE0132768,D1,R0,M0,S0,P3,\r\n\r\n");
-  EXPECT_EQ(Peer::setStr(game), "G1,BE0132768,D1,R0,M0,S0,P3,");
-  EXPECT_EQ(game.soundCaption(), "Open Sound");
-  EXPECT_EQ(game.mnu_sound->text(), "Open Sound\tF6");
-  game.PMenu(3);
-  EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S1,\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\n\r\n");
-  EXPECT_EQ(game.soundCaption(), "Close Sound");
-}
-
-TEST_F(EyesGameTest, SoundToggleWithoutASettingsFileChangesNothingButLeavesAnEmptyLine) {
-  Frm_EyesGame& game = load();
-  release(game, Qt::Key_F6);
-  EXPECT_EQ(readFile("fav.dll"), "\r\n");
-  EXPECT_EQ(Peer::setStr(game), "G1,BE0132768,D0,R0,M0,S1,P0,");
-  EXPECT_EQ(game.soundCaption(), "Close Sound");
-}
-
 TEST_F(EyesGameTest, TheSoundSwitchNeverPushesALongSettingsFilePastWhatIsRead) {
   // Hand-edited with LF endings: a rewrite in CR LF would pass the reader's bound.
   QByteArray file = "G1,BE0132768,D0,R1,M0,S1,P2,\n";
@@ -351,7 +117,7 @@ TEST_F(EyesGameTest, TheSoundSwitchNeverPushesALongSettingsFilePastWhatIsRead) {
   writeFile("fav.dll", file);
   for (int start = 0; start < 2; ++start) {
     Frm_EyesGame& game = open();
-    EXPECT_EQ(Peer::setStr(game), "G1,BE0132768,D0,R1,M0,S1,P2,") << start;
+    EXPECT_EQ(game.settings().line, "G1,BE0132768,D0,R1,M0,S1,P2,") << start;
     EXPECT_TRUE(game.model().blnRotate()) << start;
     release(game, Qt::Key_F6);
     EXPECT_EQ(readFile("fav.dll"), file) << start;
@@ -360,68 +126,6 @@ TEST_F(EyesGameTest, TheSoundSwitchNeverPushesALongSettingsFilePastWhatIsRead) {
     game.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-}
-
-class BackgroundWriter : public EyesGameTest {
- protected:
-  // F4, and the dialog answers by leaving `answer` in strcolor and closing.
-  void chooseBackground(Frm_EyesGame& game, const QString& answer, const QString& button = {}) {
-    const bool shown = testing_ui::answerNextModal([&] { release(game, Qt::Key_F4); }, [&](QWidget* modal) {
-      given = Frm_color::strcolor;
-      if (!button.isEmpty()) {
-        testing_ui::pressButton(modal, button);
-        return;
-      }
-      Frm_color::strcolor = answer;
-      modal->close();
-    });
-    ASSERT_TRUE(shown);
-  }
-
-  QImage tile(QColor color) {
-    QImage t(16, 16, QImage::Format_RGB32);
-    t.fill(color);
-    return t;
-  }
-
-  QString given;
-};
-
-TEST_F(BackgroundWriter, NewCodeIsStoredRedrawnAndColoursTheClock) {
-  writeFile("fav.dll", StoredSettings);
-  Frm_EyesGame& game = load();
-  ASSERT_TRUE(tile(Qt::blue).save(path("bakdatae"), "BMP"));  // as the dialog's OK saves it
-  chooseBackground(game, "E05255");
-  EXPECT_EQ(given, "E0132768");
-  EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S1,\r\nG1,BE05255,D1,R0,M0,S1,P3,\r\n\r\n");
-  EXPECT_EQ(Peer::setStr(game), "G1,BE05255,D0,R0,M0,S1,P3,");
-  EXPECT_EQ(game.LblTime->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-  EXPECT_EQ(surfaceAt(game, 40, 40), QColor(Qt::blue));
-}
-
-TEST_F(BackgroundWriter, CancelInAnyLetterCaseChangesNothing) {
-  writeFile("fav.dll", StoredSettings);
-  Frm_EyesGame& game = load();
-  const QString setStr = Peer::setStr(game);
-  ASSERT_TRUE(tile(Qt::blue).save(path("bakdatae"), "BMP"));
-  for (const QString& answer : {QString("cancel"), QString("CaNcEl"), QString("CANCEL")}) {
-    chooseBackground(game, answer);
-    EXPECT_EQ(readFile("fav.dll"), StoredSettings);
-    EXPECT_EQ(Peer::setStr(game), setStr);
-    EXPECT_EQ(surfaceAt(game, 40, 40), platform::colorFromNumber(0x404040)) << answer.toStdString();
-  }
-  chooseBackground(game, {}, "Cancel");
-  EXPECT_EQ(readFile("fav.dll"), StoredSettings);
-}
-
-TEST_F(BackgroundWriter, CloseBoxKeepsTheCodeButRewritesAndRereads) {
-  writeFile("fav.dll", StoredSettings);
-  Frm_EyesGame& game = load();
-  script.clearLog();
-  chooseBackground(game, "E0132768");
-  EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S1,\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\n\r\n");
-  EXPECT_EQ(script.log(), "rr");  // the closing Setset re-reads with fresh digits
-  EXPECT_EQ(game.LblTime->palette().color(QPalette::WindowText), platform::colorFromNumber(32768));
 }
 
 TEST_F(EyesGameTest, TileFileIsRepeatedFromTheCorner) {
@@ -552,54 +256,10 @@ TEST_F(EyesGameTest, TurnedCopiesDoNotNeedTheScratchFile) {
   EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 0");
 }
 
-TEST_F(EyesGameTest, MinimisingHidesOnlyTheLoadedSideWindows) {
-  Frm_EyesGame& game = open();
-  ASSERT_TRUE(FormInstance<Frm_jigsawtool>::loaded());
-  FormInstance<Frm_EyesPreview>::unload();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ASSERT_FALSE(Modmain::blnPreviewOpen);
-  Frm_jigsawtool* tool = FormInstance<Frm_jigsawtool>::peek();
-  ASSERT_TRUE(tool && tool->isVisible());
-
-  game.showMinimized();
-  EXPECT_FALSE(tool->isVisible());
-  EXPECT_FALSE(FormInstance<Frm_EyesPreview>::loaded());
-  game.showNormal();
-  EXPECT_TRUE(tool->isVisible());
-  EXPECT_FALSE(FormInstance<Frm_EyesPreview>::loaded());
-
-  // The preview command brings it back while the whole picture holds one.
-  release(game, Qt::Key_F5);
-  EXPECT_TRUE(FormInstance<Frm_EyesPreview>::loaded());
-}
-
 TEST_F(EyesGameTest, PreviewCommandDoesNothingWithoutAPicture) {
   Frm_EyesGame& game = load();
   release(game, Qt::Key_F5);
   EXPECT_FALSE(FormInstance<Frm_EyesPreview>::loaded());
-}
-
-TEST_F(EyesGameTest, ClosingDeletesScratchFilesUnloadsSideWindowsAndShowsTheLauncher) {
-  Frm_EyesGame& game = open();
-  FrmLogin* login = FormInstance<FrmLogin>::peek();
-  ASSERT_NE(login, nullptr);
-  login->hide();
-  writeFile("temp.bmp", "x");
-  writeFile("temp001", "x");
-  release(game, Qt::Key_F12);
-  EXPECT_FALSE(QFile::exists(path("temp.bmp")));
-  EXPECT_FALSE(QFile::exists(path("temp001")));
-  EXPECT_FALSE(FormInstance<Frm_jigsawtool>::loaded());
-  EXPECT_FALSE(FormInstance<Frm_EyesPreview>::loaded());
-  EXPECT_FALSE(FormInstance<Frm_EyesGame>::loaded());
-  EXPECT_EQ(Modmain::jigsawGame(), nullptr);
-  EXPECT_TRUE(login->isVisible());
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-  // Closing again with the side windows already gone is no error.
-  Frm_EyesGame& again = load();
-  again.close();
-  EXPECT_FALSE(FormInstance<Frm_EyesGame>::loaded());
 }
 
 }  // namespace

@@ -235,6 +235,7 @@ TEST_F(PiecePlayTest, TimeUpDuringADragTakesTheDragFrameAway) {
   const std::optional<QPoint> at = reachablePoint(*game, 16);
   ASSERT_TRUE(at);
   press(*game, *at);
+  ASSERT_TRUE(model().blnDrag());
   ASSERT_TRUE(game->Shape1.visible);
   Peer::clockAt(*game, 9998);
   EXPECT_TRUE(testing_ui::answerNextModal([&] { game->Timer1_Timer(); },

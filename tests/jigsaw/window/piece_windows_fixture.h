@@ -16,6 +16,7 @@
 #include "shell/clock_text.h"
 #include "shell/frm_login.h"
 #include "support/app_folder.h"
+#include "support/form_cleanup.h"
 #include "support/recording_sound_backend.h"
 #include "support/scripted_random.h"
 
@@ -79,11 +80,7 @@ inline std::string settingsFor(int code, bool rotate = false) {
 class PieceWindowsTest : public AppFolderTest {
  protected:
   void TearDown() override {
-    if (Frm_EyesGame* game = FormInstance<Frm_EyesGame>::peek()) game->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete FormInstance<Frm_EyesGame>::peek();
-    delete FormInstance<FrmLogin>::peek();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testing_ui::closeAndUnload<Frm_EyesGame, FrmLogin>();
     AppFolderTest::TearDown();
   }
 

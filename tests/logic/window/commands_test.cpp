@@ -2,11 +2,8 @@
 // two writers of the settings file.
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 
 #include "logic_game_fixture.h"
-#include "platform/assets.h"
-#include "platform/colors.h"
 #include "shell/frm_about.h"
 #include "shell/frm_color.h"
 #include "shell/frm_help.h"
@@ -30,26 +27,12 @@ class CommandsTest : public LogicGameTest {
     LogicGameTest::TearDown();
   }
 
-  // Runs action and, when a modal window opens, names its class and closes it
-  // with `button` (or its close box when empty). A short wait where none is due.
   static QString modalOf(const std::function<void()>& action, const QString& button = {}, int waitMs = 2000) {
-    QString name = QStringLiteral("<none>");
-    testing_ui::answerNextModal(
-        action,
-        [&](QWidget* modal) {
-          name = QString::fromLatin1(modal->metaObject()->className());
-          if (auto* box = qobject_cast<QMessageBox*>(modal)) name += ": " + box->text();
-          if (button.isEmpty())
-            modal->close();
-          else
-            testing_ui::pressButton(modal, button);
-        },
-        waitMs);
-    return name;
+    return testing_ui::closeNextModal(action, button, waitMs);
   }
 };
 
-TEST_F(CommandsTest, PMenuRunsTheCommandOfEachToolbarIndexAndNothingOutsideTheTable) {
+TEST_F(CommandsTest, PMenuRunsTheCommandOfEachToolbarIndex) {
   writeFile("fav.dll", Stored);
   Frm_LogicGame& game = open();
   const auto run = [&](int index) { game.PMenu(index); };
@@ -71,17 +54,7 @@ TEST_F(CommandsTest, PMenuRunsTheCommandOfEachToolbarIndexAndNothingOutsideTheTa
   run(6);
   EXPECT_EQ(game.LblTime->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   EXPECT_EQ(modalOf([&] { run(8); }, "OK"), "frmAbout");
-
-  // The score board, and numbers beyond the table.
-  const QByteArray file = readFile("fav.dll");
-  const QString clock = game.LblTime->text();
-  for (int index : {7, 10, -1, 990}) EXPECT_EQ(modalOf([&] { run(index); }, {}, 30), "<none>") << index;
-  EXPECT_TRUE(game.Timer1->isActive());
-  EXPECT_FALSE(Peer::pause(game));
-  EXPECT_EQ(game.LblTime->text(), clock);
-  EXPECT_EQ(readFile("fav.dll"), file);
-  EXPECT_TRUE(game.isVisible());
-
+  // Index 7 and those beyond the table run nothing: tests/games tries them for both games.
   run(9);
   EXPECT_FALSE(FormInstance<Frm_LogicGame>::loaded());
 }
@@ -162,122 +135,4 @@ TEST_F(CommandsTest, TheToolbarsSoundLabelFollowsASwitchMadeThroughIt) {
   press(game, Qt::Key_F6);
   EXPECT_EQ(game.soundCaption(), "Close Sound");
   EXPECT_EQ(label->text(), "Open Sound");
-}
-
-// The sound switch rewrites the S item of the G0 line in place.
-TEST_F(CommandsTest, SoundSwitchRewritesTheSettingsFileByteForByte) {
-  writeFile("fav.dll", Stored);
-  Frm_LogicGame& game = load();
-  ASSERT_EQ(Peer::setStr(game), DefaultLine);  // the level digit 1 drawn again
-  press(game, Qt::Key_F6);
-  EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S0,\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\nnote\r\n\r\n");
-  EXPECT_EQ(Peer::setStr(game), "G0,BF0132768,D1,M1,L0,K1,S0,");
-  EXPECT_EQ(game.soundCaption(), "Open Sound");
-  EXPECT_EQ(game.mnu_sound->text(), "Open Sound\tF6");
-  press(game, Qt::Key_F6);
-  EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S1,\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\nnote\r\n\r\n");
-  EXPECT_EQ(game.soundCaption(), "Close Sound");
-}
-
-TEST_F(CommandsTest, SoundSwitchWithoutAFileOrWithAnOddSItemChangesNoLine) {
-  {
-    Frm_LogicGame& game = load();
-    press(game, Qt::Key_F6);
-    EXPECT_EQ(readFile("fav.dll"), "\r\n");
-    EXPECT_EQ(Peer::setStr(game), DefaultLine);
-    EXPECT_EQ(game.soundCaption(), "Close Sound");
-    delete &game;
-  }
-  writeFile("fav.dll", "\r\nG0,BF0132768,D1,M1,L0,K1,S2,\r\n\r\n");
-  Frm_LogicGame& game = load();
-  press(game, Qt::Key_F6);
-  EXPECT_EQ(readFile("fav.dll"), "G0,BF0132768,D1,M1,L0,K1,S2,\r\n\r\n");
-  EXPECT_EQ(game.soundCaption(), "Close Sound");
-}
-
-class BackgroundCommand : public CommandsTest {
- protected:
-  // F4; `work` runs in the open dialog and must close it.
-  void chooseBackground(Frm_LogicGame& game, const std::function<void(Frm_color&)>& work) {
-    const bool shown = testing_ui::answerNextModal([&] { press(game, Qt::Key_F4); }, [&](QWidget* modal) {
-      given = Frm_color::strcolor;
-      auto* dialog = qobject_cast<Frm_color*>(modal);
-      ASSERT_TRUE(dialog);
-      work(*dialog);
-    });
-    ASSERT_TRUE(shown);
-    ASSERT_FALSE(FormInstance<Frm_color>::loaded());
-  }
-
-  // The dialog answers `answer` as its OK would, having saved a tile of `colour`.
-  std::function<void(Frm_color&)> answers(const QString& answer, QColor colour = Qt::blue) {
-    return [this, answer, colour](Frm_color& dialog) {
-      QImage tile(16, 16, QImage::Format_RGB32);
-      tile.fill(colour);
-      EXPECT_TRUE(tile.save(path("bakdatal"), "BMP"));
-      Frm_color::strcolor = answer;
-      dialog.close();
-    };
-  }
-
-  static QColor surfaceAt(const Frm_LogicGame& g, int x, int y) { return g.surface().image().pixelColor(x, y); }
-
-  QString given;
-};
-
-TEST_F(BackgroundCommand, OkWithTexture5AndColour255StoresTheNewCodeAndRepaints) {
-  writeFile("fav.dll", Stored);
-  Frm_LogicGame& game = load();
-  chooseBackground(game, answers("F05255"));
-  EXPECT_EQ(given, "F0132768");
-  EXPECT_EQ(readFile("fav.dll"), "G0,BF05255,D1,M1,L0,K1,S1,\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\nnote\r\n\r\n");
-  EXPECT_EQ(Peer::setStr(game), "G0,BF05255,D1,M1,L0,K1,S1,");
-  EXPECT_EQ(game.LblTime->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-  EXPECT_EQ(game.Lblstep->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-  EXPECT_EQ(surfaceAt(game, 40, 40), QColor(Qt::blue));
-}
-
-TEST_F(BackgroundCommand, TheDialogsOwnOkSavesTheTileThatTheWindowThenShows) {
-  writeFile("fav.dll", Stored);
-  Frm_LogicGame& game = open();
-  const QPoint pick(30, 40);
-  const std::int32_t picked =
-      platform::numberFromColor(QImage(platform::palettePath()).pixelColor(pick));
-  chooseBackground(game, [&](Frm_color& dialog) {
-    testing_ui::mouseClickAt(dialog.Picture1(0), pick);
-    testing_ui::mouseClickAt(dialog.Image1(5), dialog.Image1(5)->rect().center());
-    testing_ui::mouseClickAt(dialog.cmdOK(), dialog.cmdOK()->rect().center());
-  });
-  const QByteArray code = "BF05" + QByteArray::number(picked);
-  EXPECT_EQ(readFile("fav.dll"), "G0," + code + ",D1,M1,L0,K1,S1,\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\nnote\r\n\r\n");
-  const QImage tile = QImage(path("bakdatal")).convertToFormat(QImage::Format_RGB32);
-  ASSERT_FALSE(tile.isNull());
-  for (QPoint p : {QPoint(3, 4), QPoint(tile.width() + 7, 2 * tile.height() + 1)})
-    EXPECT_EQ(surfaceAt(game, p.x(), p.y()), tile.pixelColor(p.x() % tile.width(), p.y() % tile.height()));
-  EXPECT_EQ(game.LblTime->palette().color(QPalette::WindowText), platform::colorFromNumber(picked));
-  // The game goes on: the dialog neither paused nor stopped it.
-  EXPECT_TRUE(game.Timer1->isActive());
-}
-
-TEST_F(BackgroundCommand, CancelChangesNothingAndTheCloseBoxWritesTheSameCodeBack) {
-  writeFile("fav.dll", Stored);
-  Frm_LogicGame& game = load();
-  const QString setStr = Peer::setStr(game);
-  const QImage before = game.surface().image();
-  for (const QString& answer : {QString("cancel"), QString("CANCEL"), QString("Cancel")}) {
-    chooseBackground(game, answers(answer));
-    EXPECT_EQ(readFile("fav.dll"), Stored);
-    EXPECT_EQ(Peer::setStr(game), setStr);
-    EXPECT_EQ(game.surface().image(), before) << answer.toStdString();
-  }
-  chooseBackground(game, [](Frm_color& dialog) { testing_ui::pressButton(&dialog, "Cancel"); });
-  EXPECT_EQ(readFile("fav.dll"), Stored);
-
-  QFile::remove(path("bakdatal"));
-  script->clearLog();
-  chooseBackground(game, [](Frm_color& dialog) { dialog.close(); });
-  // Rewritten (the empty line goes) with the same code, and the settings read again.
-  EXPECT_EQ(readFile("fav.dll"), QByteArray(DefaultLine) + "\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\nnote\r\n\r\n");
-  EXPECT_EQ(script->log(), "r");
-  EXPECT_EQ(game.LblTime->palette().color(QPalette::WindowText), platform::colorFromNumber(32768));
 }

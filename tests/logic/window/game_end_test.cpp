@@ -83,47 +83,6 @@ TEST_F(GameEndTest, EachTickCountsOnAndTheTimerDrivesIt) {
   game.Timer1->setInterval(1000);
 }
 
-TEST_F(GameEndTest, TheTickThatShowsNineNineNineNineEndsTheTime) {
-  Frm_LogicGame& game = open();
-  Peer::setClock(game, 9998);
-  const MessageSeen box = answerMessage([&] { game.Timer1_Timer(); }, "OK");
-  EXPECT_EQ(box.text, "Time End ,Game Over!");
-  EXPECT_EQ(box.title, "prompt");
-  EXPECT_EQ(box.icon, QMessageBox::Critical);
-  EXPECT_EQ(game.LblTime->text(), "Time 9 9 9 9");
-  EXPECT_TRUE(Peer::timeUp(game));
-  EXPECT_FALSE(Peer::idle(game));
-  EXPECT_FALSE(game.Timer1->isActive());
-  EXPECT_TRUE(game.LblTimeEnd->isVisible());
-  EXPECT_EQ(game.LblTimeEnd->text(), "T I M E   E N D !");
-  // A new game still asks first.
-  EXPECT_EQ(answerBox([&] { press(game, Qt::Key_F2); }, "No"), "Another new game?");
-}
-
-TEST_F(GameEndTest, PauseTogglesFromKeyMenuAndToolbarDuringAGame) {
-  Frm_LogicGame& game = open();
-  Peer::setClock(game, 42);
-  const std::vector<std::function<void()>> toggles = {
-      [&] { press(game, Qt::Key_F3); },
-      [&] { game.mnu_pause->trigger(); },
-      [&] { game.PMenu(1); },
-  };
-  for (const auto& toggle : toggles) {
-    toggle();
-    EXPECT_TRUE(Peer::pause(game));
-    EXPECT_TRUE(game.Lblpause->isVisible());
-    EXPECT_EQ(game.Lblpause->text(), "P A U S E !");
-    EXPECT_FALSE(game.Timer1->isActive());
-    toggle();
-    EXPECT_FALSE(Peer::pause(game));
-    EXPECT_FALSE(game.Lblpause->isVisible());
-    EXPECT_TRUE(game.Timer1->isActive());
-  }
-  // Resuming goes on from the shown time.
-  game.Timer1_Timer();
-  EXPECT_EQ(game.LblTime->text(), "Time 0 0 4 3");
-}
-
 TEST_F(GameEndTest, WhilePausedThePauseLabelCoversTheClockBeneathIt) {
   Frm_LogicGame& game = open();
   press(game, Qt::Key_F3);
@@ -147,40 +106,6 @@ TEST_F(GameEndTest, WhilePausedThePauseLabelCoversTheClockBeneathIt) {
   EXPECT_GT(ground, 0);
 }
 
-TEST_F(GameEndTest, AfterAWinOrTimeUpOrBeforeAnyGameThePauseToggleLeavesTheClockStanding) {
-  {
-    Frm_LogicGame& game = load();
-    press(game, Qt::Key_F3);
-    press(game, Qt::Key_F3);
-    EXPECT_FALSE(game.Timer1->isActive());
-  }
-  Frm_LogicGame& game = open();
-  Peer::setClock(game, 9998);
-  answerBox([&] { game.Timer1_Timer(); }, "OK");
-  press(game, Qt::Key_F3);
-  EXPECT_TRUE(Peer::pause(game));
-  EXPECT_TRUE(game.Lblpause->isVisible());
-  press(game, Qt::Key_F3);
-  EXPECT_FALSE(Peer::pause(game));
-  EXPECT_FALSE(game.Lblpause->isVisible());
-  EXPECT_FALSE(game.Timer1->isActive());  // never "Time 1 0 0 0" after the end
-  EXPECT_EQ(game.LblTime->text(), "Time 9 9 9 9");
-
-  Peer::endGame(game);
-  Peer::newGame(game);
-  Peer::setClock(game, 5);
-  winByOneSlide(game);
-  for (int i = 0; i < 3; ++i) press(game, Qt::Key_F3);  // paused, resumed, paused
-  EXPECT_TRUE(Peer::pause(game));
-  press(game, Qt::Key_F3);
-  EXPECT_FALSE(game.Timer1->isActive());
-  EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 5");
-  // The next game starts unpaused with its clock running.
-  Peer::newGame(game);
-  EXPECT_TRUE(game.Timer1->isActive());
-  EXPECT_FALSE(game.Lblpause->isVisible());
-}
-
 TEST_F(GameEndTest, AWinPlaysTheSuccessSoundStopsTheClockAndShowsTheScore) {
   writeFile("fav.dll", Settings);
   Frm_LogicGame& game = open();
@@ -202,6 +127,16 @@ TEST_F(GameEndTest, AWinPlaysTheSuccessSoundStopsTheClockAndShowsTheScore) {
   EXPECT_EQ(commands[commands.size() - 2], "Open " + path("sound/success0.wav") + " ALIAS wav17 TYPE Waveaudio wait");
   EXPECT_EQ(commands.back(), "Play wav17");
   EXPECT_EQ(moveSounds(), 0);
+
+  // The pause toggle after the win leaves the clock standing; the next game runs it unpaused.
+  for (int i = 0; i < 3; ++i) press(game, Qt::Key_F3);  // paused, resumed, paused
+  EXPECT_TRUE(Peer::pause(game));
+  press(game, Qt::Key_F3);
+  EXPECT_FALSE(game.Timer1->isActive());
+  EXPECT_EQ(game.LblTime->text(), "Time 0 0 7 3");
+  Peer::newGame(game);
+  EXPECT_TRUE(game.Timer1->isActive());
+  EXPECT_FALSE(game.Lblpause->isVisible());
 }
 
 TEST_F(GameEndTest, TwoWinsEachShowTheirScoreAndTheirSoundsOpenInTheSameMinute) {

@@ -14,42 +14,17 @@
 #include <vector>
 
 #include "logic/window/frm_logic_game.h"
+#include "logic/window/logic_game_peer.h"
 #include "logic/window/open_logic_game.h"
-#include "logic/tile_game_peer.h"
 #include "platform/form_instance.h"
 #include "platform/sound.h"
 #include "platform/units.h"
 #include "shell/frm_login.h"
 #include "support/app_folder.h"
+#include "support/form_cleanup.h"
 #include "support/recording_sound_backend.h"
 #include "support/scripted_random.h"
 #include "support/ui_helpers.h"
-
-// The window's game and form variables, as the tests look at and arrange them.
-struct LogicGamePeer {
-  using Game = logic::TileGamePeer;
-  static bool idle(const Frm_LogicGame& g) { return g.model().play().idle(); }
-  static bool pause(const Frm_LogicGame& g) { return g.model().play().paused(); }
-  static bool timeUp(const Frm_LogicGame& g) { return g.model().play().timeUp(); }
-  static const QString& setStr(const Frm_LogicGame& g) { return g.settings().line; }
-  static int gridSize(const Frm_LogicGame& g) { return g.model().GridSize(); }
-  static logic::PlayArea area(const Frm_LogicGame& g) { return g.model().playArea(); }
-  static void setArea(Frm_LogicGame& g, const logic::PlayArea& a) { Game::setPlayArea(g.game_, a); }
-  static logic::TileBoard& board(Frm_LogicGame& g) { return Game::board(g.game_); }
-  // Moves tile i on the board and on the window.
-  static void put(Frm_LogicGame& g, int i, int homeOf) {
-    board(g).setPlace(i, {board(g).homeX(homeOf), board(g).homeY(homeOf)});
-    g.placeTile(i);
-  }
-  static void newGame(Frm_LogicGame& g) { g.NewGame(); }
-  // No game running, as after a win: a new game asks nothing.
-  static void endGame(Frm_LogicGame& g) { Game::play(g.game_).finish(); }
-  // The clock at `seconds` (below 9999), shown.
-  static void setClock(Frm_LogicGame& g, int seconds) {
-    Game::clockAt(g.game_, seconds);
-    g.showPlayState();
-  }
-};
 
 class LogicGameTest : public AppFolderTest {
  protected:
@@ -72,11 +47,7 @@ class LogicGameTest : public AppFolderTest {
   }
 
   void TearDown() override {
-    if (Frm_LogicGame* game = platform::FormInstance<Frm_LogicGame>::peek()) game->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete platform::FormInstance<Frm_LogicGame>::peek();
-    delete platform::FormInstance<FrmLogin>::peek();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testing_ui::closeAndUnload<Frm_LogicGame, FrmLogin>();
     AppFolderTest::TearDown();
   }
 
@@ -131,20 +102,10 @@ class LogicGameTest : public AppFolderTest {
     return logic::pixelRect({b.place(i).left, b.place(i).top, b.tileW(), b.tileH()}).topLeft();
   }
 
-  struct MessageSeen {
-    QString text = QStringLiteral("<no box>");
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-  };
+  using MessageSeen = testing_ui::MessageSeen;
 
-  // Runs action, answers its message box with `button` and tells what it showed.
   static MessageSeen answerMessage(const std::function<void()>& action, const QString& button) {
-    MessageSeen seen;
-    testing_ui::answerNextModal(action, [&](QWidget* modal) {
-      if (auto* box = qobject_cast<QMessageBox*>(modal)) seen = {box->text(), box->windowTitle(), box->icon()};
-      testing_ui::pressButton(modal, button);
-    });
-    return seen;
+    return testing_ui::answerMessage(action, button);
   }
 
   // The same, the box's text alone.

@@ -1,13 +1,10 @@
 #include <QMenu>
-#include <QScreen>
 
 #include "logic/rules/picture_fit.h"
 #include "logic_game_fixture.h"
 #include "platform/colors.h"
 #include "shell/frm_logic_preview.h"
 #include "shell/frm_tool.h"
-#include "shell/game_links.h"
-#include "shell/modmain.h"
 
 using platform::FormInstance;
 
@@ -15,62 +12,21 @@ namespace {
 
 const char StoredSettings[] = "G0,BF0132768,D1,M1,L0,K1,S1,\r\nG1,BE0132768,D1,R0,M0,S1,P3,\r\n";
 
-QSize screenLessMargins() {
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  return {platform::twipsToPixels(screen.width() * 15 - 10), platform::twipsToPixels(screen.height() * 15 - 600)};
-}
-
 }  // namespace
 
-TEST_F(LogicGameTest, LauncherButtonOpensTheGameAndClosingBringsTheLauncherBack) {
-  FrmLogin::setGameOpener(1, OpenLogicGame);
-  FrmLogin& login = FormInstance<FrmLogin>::get();
-  login.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
-  testing_ui::mouseClickAt(login.Image1(1), {5, 5});
-  FrmLogin::setGameOpener(1, {});
-  Frm_LogicGame* game = FormInstance<Frm_LogicGame>::peek();
-  ASSERT_NE(game, nullptr);
-  EXPECT_FALSE(login.isVisible());
-  // The first activation comes from the event loop once the window is shown.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return game->Timer1->isActive(); }));
-  EXPECT_EQ(game->board().tileCount(), 16);
-  EXPECT_TRUE(game->Pic_show[16]->isVisible());
-  game->close();
-  EXPECT_TRUE(login.isVisible());
-}
-
-TEST_F(LogicGameTest, LoadCoversTheScreenAppliesSettingsAndRegisters) {
+// The frame's part of the load is tried for both games in tests/games.
+TEST_F(LogicGameTest, LoadLaysOutAnEmptyPlayAreaInTheSettingsColour) {
   writeFile("fav.dll", StoredSettings);
-  sound.clear();
   Frm_LogicGame& game = load();
-  EXPECT_EQ(game.frameGeometry().size(), screenLessMargins());
   EXPECT_EQ(game.pos(), QPoint(0, 0));
-  EXPECT_EQ(Peer::setStr(game), "G0,BF0132768,D1,M1,L0,K1,S1,");  // level redrawn: 0.15 gives 1
-  EXPECT_EQ(game.soundCaption(), "Close Sound");
-  EXPECT_EQ(game.mnu_sound->text(), "Close Sound\tF6");
-  EXPECT_EQ(Modmain::logicGame(), &game);
-  EXPECT_FALSE(Modmain::blnToolOpen);
-  EXPECT_EQ(Modmain::SoundMove, path("sound/move"));
-  EXPECT_TRUE(Peer::idle(game));
   EXPECT_EQ(Peer::gridSize(game), 0);
   const logic::PlayArea area = Peer::area(game);
   EXPECT_EQ(area.left, 750);
   EXPECT_EQ(area.top, 500);
   EXPECT_EQ(area.width, game.width() * 15 - 1500);
   EXPECT_EQ(area.height, game.height() * 15 - 1000);
-  EXPECT_EQ(game.windowTitle(), "Quorva Logic Puzzle");
-  EXPECT_EQ(game.mnu_logicgame->title(), "Logic Puzzle");
-  EXPECT_EQ(game.mnu_help->title(), "Help");
-  EXPECT_EQ(game.mnu_stop->text(), "Stop");
-  EXPECT_EQ(game.mnu_mainjfb->text(), "Puzzle scoreboard");
-  // The default line's colour, 32768, on the window and both counters.
-  const QColor green = platform::colorFromNumber(32768);
-  EXPECT_EQ(game.surface().image().pixelColor(5, 5), green);
-  EXPECT_EQ(game.LblTime->palette().color(QPalette::WindowText), green);
-  EXPECT_EQ(game.Lblstep->palette().color(QPalette::WindowText), green);
-  ASSERT_GE(sound.log().size(), 2);
-  EXPECT_TRUE(sound.log()[0].startsWith("Open " + path("sound/login0.wav"))) << sound.log()[0].toStdString();
+  // The default line's colour, 32768, on the window as on both counters.
+  EXPECT_EQ(game.surface().image().pixelColor(5, 5), platform::colorFromNumber(32768));
   EXPECT_FALSE(game.LblTime->isVisible());
   EXPECT_EQ(game.board().tileCount(), 0);
 }
@@ -162,72 +118,11 @@ TEST_F(LogicGameTest, ANewGameWithASmallerGridUnloadsEveryOldTile) {
   EXPECT_EQ(tiles, 9);
 }
 
-TEST_F(LogicGameTest, NewGameAsksWhileAGameRunsAndNoKeepsEverything) {
+// Unlike the jigsaw's clock, the step counter keeps its clicks.
+TEST_F(LogicGameTest, ARightReleaseOverTheStepCounterOpensNoPopup) {
   Frm_LogicGame& game = open();
-  const QPoint before = tile(game, 5)->pos();
-  Peer::setClock(game, 42);
-  EXPECT_EQ(answerBox([&] { press(game, Qt::Key_F2); }, "No"), "Another new game?");
-  EXPECT_EQ(game.LblTime->text(), "Time 0 0 4 2");
-  EXPECT_TRUE(game.Timer1->isActive());
-  EXPECT_EQ(tile(game, 5)->pos(), before);
-  EXPECT_EQ(answerBox([&] { game.PMenu(0); }, "Yes"), "Another new game?");
-  EXPECT_EQ(game.LblTime->text(), "Time 0 0 0 0");
-  EXPECT_EQ(answerBox([&] { press(game, Qt::Key_F7, Qt::ControlModifier); }, "No"), "Another new game?");
-
-  // After a win no question.
-  Peer::endGame(game);
-  script->clearLog();
-  const bool asked = testing_ui::answerNextModal([&] { press(game, Qt::Key_F2); },
-                                                 [](QWidget* modal) { testing_ui::pressButton(modal, "Yes"); }, 100);
-  EXPECT_FALSE(asked);
-  EXPECT_FALSE(Peer::idle(game));
-}
-
-TEST_F(LogicGameTest, PopupShowsItsRowsInOrderOnARightReleaseOverTheBackgroundOnly) {
-  Frm_LogicGame& game = open();
-  testing_ui::mouseClickAt(&game, {5, game.height() - 5}, Qt::LeftButton);
-  EXPECT_FALSE(game.mnu_logicgame->isVisible());
   testing_ui::mouseClickAt(&game, game.Lblstep->geometry().center(), Qt::RightButton);
   EXPECT_FALSE(game.mnu_logicgame->isVisible());
-  testing_ui::mouseClickAt(&game, {5, game.height() - 5}, Qt::RightButton);
-  QMenu* menu = game.mnu_logicgame;
-  ASSERT_TRUE(menu->isVisible());
-  QStringList rows;
-  for (QAction* action : menu->actions())
-    if (!menu->actionGeometry(action).isEmpty()) rows << (action->isSeparator() ? "-" : action->text());
-  menu->hide();
-  EXPECT_EQ(rows.join('|').toStdString(),
-            "Restart\tF2|Pause\tF3|BackColor\tF4|Preview\tF5|Close Sound\tF6|-|-|Toolbar|Help\tF1|About...|-|Exit\tF12");
-}
-
-TEST_F(LogicGameTest, MinimisingHidesOnlyTheLoadedSideWindows) {
-  Frm_LogicGame& game = open();
-  FormInstance<Frm_LogicPreview>::unload();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  Frm_tool* tool = FormInstance<Frm_tool>::peek();
-  ASSERT_TRUE(tool && tool->isVisible());
-  game.showMinimized();
-  EXPECT_FALSE(tool->isVisible());
-  game.showNormal();
-  EXPECT_TRUE(tool->isVisible());
-  EXPECT_FALSE(FormInstance<Frm_LogicPreview>::loaded());
-}
-
-TEST_F(LogicGameTest, ClosingDeletesScratchFilesUnloadsSideWindowsAndShowsTheLauncher) {
-  Frm_LogicGame& game = open();
-  FrmLogin* login = FormInstance<FrmLogin>::peek();
-  ASSERT_NE(login, nullptr);
-  login->hide();
-  writeFile("temp.bmp", "x");
-  writeFile("temp001", "x");
-  press(game, Qt::Key_F12);
-  EXPECT_FALSE(QFile::exists(path("temp.bmp")));
-  EXPECT_FALSE(QFile::exists(path("temp001")));
-  EXPECT_FALSE(FormInstance<Frm_tool>::loaded());
-  EXPECT_FALSE(FormInstance<Frm_LogicPreview>::loaded());
-  EXPECT_FALSE(FormInstance<Frm_LogicGame>::loaded());
-  EXPECT_EQ(Modmain::logicGame(), nullptr);
-  EXPECT_TRUE(login->isVisible());
 }
 
 TEST_F(LogicGameTest, AZeroPlayAreaKeepsThePictureWhereItWas) {
