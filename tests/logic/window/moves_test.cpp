@@ -40,38 +40,33 @@ class MovesTest : public LogicGameTest {
 };
 
 TEST_F(MovesTest, AClickSlidesANeighbourOfTheBlankAndCountsAStep) {
-  Frm_LogicGame& game = open();
-  const int blank = game.board().blankIndex();
-  const int mover = neighbour(game, 0, -1) ? neighbour(game, 0, -1) : neighbour(game, 0, 1);
-  ASSERT_NE(mover, 0);
-  const Place from = placeOf(game, mover), to = placeOf(game, blank);
-  sound.clear();
-  clickTile(game, mover);
-  EXPECT_EQ(placeOf(game, mover), to);
-  EXPECT_EQ(placeOf(game, blank), from);
-  EXPECT_EQ(game.Lblstep->text(), "Step 1");
-  expectShownAsPlaced(game);
-  EXPECT_EQ(moveSounds(), 1);
-  ASSERT_FALSE(sound.entries().empty());
-  EXPECT_TRUE(sound.log().back().endsWith(" 0x2011")) << sound.log().back().toStdString();
-}
-
-TEST_F(MovesTest, ADoubleClickIsTwoClicks) {
-  // The first click slides the tile into the blank; the second lands on the
-  // blank, which now stands under the pointer, and moves nothing but sounds.
-  Frm_LogicGame& game = open();
-  const int blank = game.board().blankIndex();
-  const int mover = neighbour(game, 0, -1) ? neighbour(game, 0, -1) : neighbour(game, 0, 1);
-  ASSERT_NE(mover, 0);
-  const Place from = placeOf(game, mover), to = placeOf(game, blank);
-  sound.clear();
-  platform::PictureBox* t = tile(game, mover);
-  testing_ui::mouseDoubleClickAt(t, t->rect().center());
-  EXPECT_EQ(placeOf(game, mover), to);
-  EXPECT_EQ(placeOf(game, blank), from);
-  EXPECT_EQ(game.Lblstep->text(), "Step 1");
-  expectShownAsPlaced(game);
-  EXPECT_EQ(moveSounds(), 2);
+  // A double click is two clicks: the first slides the tile into the blank, the
+  // second lands on the blank, which now stands under the pointer, and moves
+  // nothing but sounds.
+  for (const bool twice : {false, true}) {
+    SCOPED_TRACE(twice ? "double click" : "click");
+    Frm_LogicGame& game = open();
+    const int blank = game.board().blankIndex();
+    const int mover = neighbour(game, 0, -1) ? neighbour(game, 0, -1) : neighbour(game, 0, 1);
+    ASSERT_NE(mover, 0);
+    const Place from = placeOf(game, mover), to = placeOf(game, blank);
+    sound.clear();
+    platform::PictureBox* t = tile(game, mover);
+    if (twice)
+      testing_ui::mouseDoubleClickAt(t, t->rect().center());
+    else
+      clickTile(game, mover);
+    EXPECT_EQ(placeOf(game, mover), to);
+    EXPECT_EQ(placeOf(game, blank), from);
+    EXPECT_EQ(game.Lblstep->text(), "Step 1");
+    expectShownAsPlaced(game);
+    EXPECT_EQ(moveSounds(), twice ? 2 : 1);
+    for (const QString& entry : sound.log().filter(path("sound/move")))
+      EXPECT_TRUE(entry.endsWith(" 0x2011")) << entry.toStdString();
+    game.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    scriptDraws({0.15, 0.15, 0.15, 0.15, 0.5});
+  }
 }
 
 TEST_F(MovesTest, AClickElsewhereMovesNothingButSoundsAndWithSoundOffIsSilent) {
