@@ -21,7 +21,8 @@
 
 namespace shell {
 
-GameFrame::GameFrame(const FrameDesign& design) : design_(design) {
+GameFrame::GameFrame(const FrameDesign& design)
+    : design_(design), screen_(design.fixedBorder ? ScreenCover::Border::Fixed : ScreenCover::Border::Sizable) {
   setWindowIcon(QIcon(design.iconPath));
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -42,6 +42,7 @@ struct FrameDesign {
   QPoint timeEnd;       // LblTimeEnd
   QRect progress;       // pbr1
   bool labelsPassMouse = false;  // a click on a label reaches the window under it
+  bool fixedBorder = false;      // the player cannot resize the window
 };
 
 class GameFrame : public QWidget, public GameWindow {

@@ -30,15 +30,22 @@ void ScreenCover::cover(QWidget& window, QPoint topLeftTwips) {
   QRect screen(0, 0, 800, 600);
   if (const QScreen* s = QGuiApplication::primaryScreen()) screen = s->geometry();
   window.move(twipsToPixels(topLeftTwips.x()), twipsToPixels(topLeftTwips.y()));
-  window.resize(std::max(1, twipsToPixels(pixelsToTwips(screen.width()) - 10)),
-                std::max(1, twipsToPixels(pixelsToTwips(screen.height()) - 600)));
+  setSize(window, QSize(std::max(1, twipsToPixels(pixelsToTwips(screen.width()) - 10)),
+                        std::max(1, twipsToPixels(pixelsToTwips(screen.height()) - 600))));
+}
+
+void ScreenCover::setSize(QWidget& window, QSize size) const {
+  if (border_ == Border::Fixed)
+    window.setFixedSize(size);
+  else
+    window.resize(size);
 }
 
 bool ScreenCover::allowForFrame(QWidget& window) {
   const QWindow* handle = window.windowHandle();
   if (frameKnown_ || !handle || handle->frameMargins().isNull()) return false;
   frameKnown_ = true;
-  window.resize(window.size().shrunkBy(handle->frameMargins()).expandedTo(QSize(1, 1)));
+  setSize(window, window.size().shrunkBy(handle->frameMargins()).expandedTo(QSize(1, 1)));
   return true;
 }
 

@@ -26,6 +26,11 @@ namespace shell {
 // it is on screen, so the frame comes off the size then, once.
 class ScreenCover {
  public:
+  // A window with a fixed border keeps each size it is given as its only size,
+  // so the window manager offers neither resize nor maximise.
+  enum class Border { Sizable, Fixed };
+  explicit ScreenCover(Border border) : border_(border) {}
+
   void cover(QWidget& window, QPoint topLeftTwips);
 
   // True when the frame has just been taken off, so the client area is final.
@@ -34,6 +39,9 @@ class ScreenCover {
   bool allowForFrame(QWidget& window, const QEvent* event);
 
  private:
+  void setSize(QWidget& window, QSize size) const;
+
+  Border border_;
   bool frameKnown_ = false;
 };
 

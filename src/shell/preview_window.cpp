@@ -60,7 +60,12 @@ void PreviewWindow::Form_Load() {
   });
 }
 
-void PreviewWindow::Form_Activate() { setVisible(hasPicture()); }
+// An activation only hides an empty preview. A window manager may activate a
+// hidden one as the game window is minimised; showing it then would bring it back
+// over an empty desktop.
+void PreviewWindow::Form_Activate() {
+  if (!hasPicture()) setVisible(false);
+}
 
 void PreviewWindow::Form_Resize() { image1_->setGeometry(rect()); }
 

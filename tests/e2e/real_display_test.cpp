@@ -123,17 +123,52 @@ class RealDisplay : public ::testing::Test {
     ASSERT_TRUE(x.startGame(folder));
   }
 
-  // Opens the jigsaw from the launcher and waits for its first game with its
+  // Opens a game from the launcher and waits for its first game with its
   // toolbar and preview.
-  TopWindow openJigsaw(XSession& x, const TopWindow& launcher) {
-    x.click(launcher.client.topLeft() + JigsawButton);
-    const auto game = x.waitForWindow(JigsawTitle);
+  TopWindow openGame(XSession& x, const TopWindow& launcher, QPoint button, const QString& title) {
+    x.click(launcher.client.topLeft() + button);
+    const auto game = x.waitForWindow(title);
     EXPECT_TRUE(game) << x.gameLog().toStdString();
     EXPECT_TRUE(x.waitForWindow("Preview")) << "the preview shows at the first game";
     EXPECT_TRUE(x.waitFor([&] { return x.windows().size() == 3; })) << "game, toolbar and preview";
     EXPECT_FALSE(x.window(launcher.title)) << "the launcher hides while a game is open";
-    EXPECT_TRUE(x.waitForFocus(JigsawTitle)) << "keys go to the game, not its side windows";
+    EXPECT_TRUE(x.waitForFocus(title)) << "keys go to the game, not its side windows";
     return game.value_or(TopWindow{});
+  }
+  TopWindow openJigsaw(XSession& x, const TopWindow& launcher) {
+    return openGame(x, launcher, JigsawButton, JigsawTitle);
+  }
+
+  // Under a window manager, at a few delays after the opening: every minimise of
+  // the game window takes all its side windows off the screen, even when the
+  // window manager hands one of them the activation as the game goes; every
+  // restore brings them back.
+  void minimiseAndRestore(QPoint button, const QString& title) {
+    XSession x({.windowManager = true});
+    start(x);
+    const TopWindow launcher = waitForLauncher(x);
+    const auto shown = [&] {
+      QStringList titles;
+      for (const TopWindow& w : x.windows()) titles << w.title;
+      return titles.join(", ").toStdString();
+    };
+    for (const int delayMs : {1500, 3000, 5000}) {
+      const TopWindow game = openGame(x, launcher, button, title);
+      x.settle(delayMs);
+      for (int round = 1; round <= 2; ++round) {
+        x.minimise(game.id);
+        EXPECT_TRUE(x.waitFor([&] { return x.windows().empty(); }, 5000))
+            << "minimised " << delayMs << " ms after opening, round " << round << ": " << shown();
+        // A side window shown again by a late activation would show within this.
+        EXPECT_FALSE(x.waitFor([&] { return !x.windows().empty(); }, 1500))
+            << "minimised " << delayMs << " ms after opening, round " << round << ": " << shown();
+        x.restore(game.id);
+        EXPECT_TRUE(x.waitFor([&] { return x.window(title) && x.window("quorva") && x.window("Preview"); }))
+            << "restored " << delayMs << " ms after opening, round " << round << ": " << shown();
+      }
+      closeGame(x, title, launcher);
+    }
+    exitProgram(x, launcher);
   }
 
   // Closes the game window with its exit key; the launcher comes back.
@@ -334,6 +369,41 @@ TEST_F(RealDisplay, SideWindowsSitOnScreenWithTheirFramesUnderAWindowManager) {
   EXPECT_EQ(tool->frame.topRight(), framed->frame.topRight()) << "flush with the game's top right corner";
   EXPECT_EQ(preview->frame.bottomRight(), framed->frame.bottomRight()) << "on the game's bottom right corner";
   (void)game;
+}
+
+TEST_F(RealDisplay, TheJigsawsSideWindowsGoWithEveryMinimiseUnderAWindowManager) {
+  minimiseAndRestore(JigsawButton, JigsawTitle);
+}
+
+TEST_F(RealDisplay, TheLogicGamesSideWindowsGoWithEveryMinimiseUnderAWindowManager) {
+  minimiseAndRestore(LogicButton, LogicTitle);
+}
+
+// The logic window has a fixed border: its one size is both its smallest and its
+// largest, so the window manager offers no resize. The jigsaw's border is sizable.
+// Both cover the screen, frame included.
+TEST_F(RealDisplay, OnlyTheLogicWindowHasAFixedSizeUnderAWindowManager) {
+  XSession x({.windowManager = true});
+  start(x);
+  const TopWindow launcher = waitForLauncher(x);
+  for (const bool logic : {true, false}) {
+    const QString title = logic ? LogicTitle : JigsawTitle;
+    openGame(x, launcher, logic ? LogicButton : JigsawButton, title);
+    x.settle(500);  // the frame is known and taken off the size
+    const auto game = x.window(title);
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->frame.size(), QSize(1919, 1040)) << title.toStdString();
+    EXPECT_NE(game->frame, game->client) << "framed";
+    const XSession::SizeHints hints = x.sizeHints(game->id);
+    if (logic) {
+      EXPECT_EQ(hints.min, game->client.size());
+      EXPECT_EQ(hints.max, game->client.size());
+    } else {
+      EXPECT_TRUE(!hints.max.isValid() || hints.min != hints.max) << "no largest size, or one above the smallest";
+    }
+    closeGame(x, title, launcher);
+  }
+  exitProgram(x, launcher);
 }
 
 TEST_F(RealDisplay, ALauncherLargerThanTheScreenStaysOnIt) {

@@ -283,6 +283,33 @@ bool XSession::waitForFocus(const QString& title, int timeoutMs) const {
       timeoutMs);
 }
 
+XSession::SizeHints XSession::sizeHints(unsigned long window) const {
+  SizeHints out;
+  XSizeHints hints{};
+  long supplied = 0;
+  if (!display_ || !XGetWMNormalHints(display_, window, &hints, &supplied)) return out;
+  if (hints.flags & PMinSize) out.min = QSize(hints.min_width, hints.min_height);
+  if (hints.flags & PMaxSize) out.max = QSize(hints.max_width, hints.max_height);
+  return out;
+}
+
+void XSession::minimise(unsigned long window) {
+  XIconifyWindow(display_, window, static_cast<int>(DefaultScreen(display_)));
+  XFlush(display_);
+}
+
+void XSession::restore(unsigned long window) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = 2;  // from a pager or task bar: the player's own request
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(display_);
+}
+
 void XSession::settle(int ms) const { QThread::msleep(static_cast<unsigned long>(ms)); }
 
 void XSession::moveTo(QPoint p) {

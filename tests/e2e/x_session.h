@@ -70,6 +70,19 @@ class XSession {
   // the window behind it.
   bool waitForFocus(const QString& title, int timeoutMs = 15000) const;
 
+  // The smallest and largest client sizes a window asks its window manager for
+  // (WM_NORMAL_HINTS); an empty size where it asks for none.
+  struct SizeHints {
+    QSize min;
+    QSize max;
+  };
+  SizeHints sizeHints(unsigned long window) const;
+
+  // Minimises a top-level window as its title bar's button would, and restores
+  // it as a task bar would (a request to the window manager to activate it).
+  void minimise(unsigned long window);
+  void restore(unsigned long window);
+
   // Input as a player gives it, in root coordinates.
   void moveTo(QPoint p);
   void click(QPoint p, int button = 1, int settleMs = 150);

@@ -36,6 +36,7 @@ TYPED_TEST(FrameTest, LoadCoversTheScreenAppliesSettingsAndRegisters) {
   this->sound.clear();
   auto& game = this->load();
   EXPECT_EQ(game.frameGeometry().size(), screenLessMargins());
+  EXPECT_EQ(game.minimumSize() == game.maximumSize(), Game::fixedBorder);
   EXPECT_EQ(game.settings().line, Game::lineRead());
   EXPECT_EQ(game.soundCaption(), "Close Sound");
   EXPECT_EQ(game.mnu_sound->text(), "Close Sound\tF6");
@@ -113,6 +114,28 @@ TYPED_TEST(FrameTest, MinimisingHidesOnlyTheLoadedSideWindows) {
   // The preview command brings it back while the game has a picture.
   key(game, Qt::Key_F5);
   EXPECT_TRUE(FormInstance<Preview>::loaded());
+}
+
+TYPED_TEST(FrameTest, EveryMinimiseHidesTheSideWindowsEvenWhenThePreviewIsActivated) {
+  using Game = TypeParam;
+  auto& game = this->open();
+  auto* tool = FormInstance<typename Game::Toolbar>::peek();
+  auto* preview = FormInstance<typename Game::Preview>::peek();
+  ASSERT_TRUE(tool && preview);
+  ASSERT_TRUE(tool->isVisible() && preview->isVisible());
+  for (int round = 1; round <= 2; ++round) {
+    game.showMinimized();
+    // A window manager hands the activation on as the game window goes.
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(preview, &activate);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tool->isVisible()) << round;
+    EXPECT_FALSE(preview->isVisible()) << round;
+    game.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tool->isVisible()) << round;
+    EXPECT_TRUE(preview->isVisible()) << round;
+  }
 }
 
 TYPED_TEST(FrameTest, ClosingDeletesScratchFilesUnloadsSideWindowsAndShowsTheLauncher) {

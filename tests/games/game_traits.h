@@ -45,6 +45,7 @@ struct Jigsaw {
   static constexpr int launcherButton = 0;
   static QWidget* openFromLauncher() { return OpenJigsawGame(); }
   static constexpr const char* title = "Quorva Jigsaw Puzzle";
+  static constexpr bool fixedBorder = false;  // the player cannot resize the window
   static constexpr const char* menuTitle = "Jigsaw puzzle";
   static QMenu* menu(const Window& w) { return w.mnu_eyesgame; }
   static QAction* colourItem(const Window& w) { return w.mnu_eyescolor; }
@@ -97,6 +98,7 @@ struct Logic {
   static constexpr int launcherButton = 1;
   static QWidget* openFromLauncher() { return OpenLogicGame(); }
   static constexpr const char* title = "Quorva Logic Puzzle";
+  static constexpr bool fixedBorder = true;  // the player cannot resize the window
   static constexpr const char* menuTitle = "Logic Puzzle";
   static QMenu* menu(const Window& w) { return w.mnu_logicgame; }
   static QAction* colourItem(const Window& w) { return w.mnu_logiccolor; }

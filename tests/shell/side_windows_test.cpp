@@ -129,6 +129,41 @@ TEST_F(SideWindowTest, PreviewWithoutPictureKeepsItsWidthAndStaysHidden) {
   EXPECT_FALSE(FormInstance<Frm_EyesPreview>::loaded());
 }
 
+// A window manager may activate a preview it has just seen hidden: an activation
+// only ever hides an empty preview, it never shows one.
+TEST_F(SideWindowTest, AnActivationHidesAnEmptyPreviewAndShowsNone) {
+  jigsaw.setPicture(600, 450);
+  logic.setPicture(600, 450);
+  const struct {
+    const char* what;
+    bool shown;
+    bool picture;
+    bool shownAfter;
+  } cases[] = {
+      {"hidden, with a picture", false, true, false},
+      {"shown, with a picture", true, true, true},
+      {"shown, its picture gone", true, false, false},
+  };
+  for (const auto& c : cases) {
+    auto& lp = showForm<Frm_LogicPreview>();
+    auto& ep = showForm<Frm_EyesPreview>();
+    ep.Image1()->setPixmap(jigsaw.picture);  // the jigsaw hands its picture over itself
+    ep.show();
+    for (PreviewWindow* p : {static_cast<PreviewWindow*>(&lp), static_cast<PreviewWindow*>(&ep)}) {
+      ASSERT_TRUE(p->isVisible()) << c.what;
+      if (!c.shown) p->hide();
+      if (!c.picture) p->Image1()->setPixmap(QPixmap());
+      QEvent activate(QEvent::WindowActivate);
+      QCoreApplication::sendEvent(p, &activate);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(p->isVisible(), c.shownAfter) << c.what;
+      EXPECT_TRUE(Modmain::blnPreviewOpen) << c.what;
+    }
+    lp.close();
+    ep.close();
+  }
+}
+
 TEST_F(SideWindowTest, ToolbarsSitBesideTheirGamesWithTheirLabels) {
   logic.sound = "Open Sound";
   auto& tool = showForm<Frm_tool>();

@@ -20,7 +20,7 @@ void TileGame::start(double keyD, TwipsRect picture) {
 
 Move TileGame::click(int i) {
   Move move;
-  if (play_.paused() || play_.timeUp()) return move;
+  if (play_.paused() || play_.timeUp() || play_.idle()) return move;
   const ClickResult result = board_.click(i);
   if (result.ignored) return move;
   move.tile = i;

@@ -13,8 +13,8 @@
 
 namespace logic {
 
-// What a click on a tile did. Ignored: nothing at all (paused, out of time, or a
-// tile picked for a swap). Played: `moved` slides of `tile` into the blank (0 or
+// What a click on a tile did. Ignored: nothing at all (paused, out of time, no
+// game running, or a tile picked for a swap). Played: `moved` slides of `tile` into the blank (0 or
 // 1), the picture not whole. Won: the picture is whole; the game has ended with
 // `score` for `steps` and `seconds`.
 struct Move {
@@ -49,6 +49,7 @@ class TileGame {
   void stopClock() { play_.stopClock(); }
 
   // A click on tile i; the solved test follows every click that is not ignored.
+  // Once the picture is whole no click answers until the next game.
   Move click(int i);
 
   // The tile an arrow key moves into the blank: 0 while paused, with no game

@@ -17,7 +17,7 @@ shell::FrameDesign design() {
   return {.game = shell::Game::Logic, .title = QStringLiteral("Quorva Logic Puzzle"),
           .iconPath = platform::logicIconPath(), .topLeft = {5, 0},
           .backColor = platform::colorFromNumber(DesignBackColour), .clock = {1815, 0, 0, 0}, .clockColor = Qt::black,
-          .pause = {1770, -45}, .timeEnd = {6405, -45}, .progress = {3690, 112, 495, 240}};
+          .pause = {1770, -45}, .timeEnd = {6405, -45}, .progress = {3690, 112, 495, 240}, .fixedBorder = true};
 }
 
 // The clock and step labels stand on black.

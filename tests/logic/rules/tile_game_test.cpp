@@ -64,7 +64,7 @@ TEST(TileGame, PauseTimeAndAPickedTileGateTheMovesButNotTheSwaps) {
       {"running", [](TileGame&) {}, true, true},
       {"paused", [](TileGame& g) { g.togglePause(); }, false, false},
       {"out of time", [](TileGame& g) { TileGamePeer::clockAt(g, 9998), g.tick(); }, false, true},
-      {"won, no game running", [](TileGame& g) { TileGamePeer::play(g).finish(); }, true, false},
+      {"won, no game running", [](TileGame& g) { TileGamePeer::play(g).finish(); }, false, false},
       {"a tile picked", [](TileGame& g) { g.rightRelease(1, true); }, false, true},
   };
   for (const auto& c : cases) {
@@ -108,11 +108,19 @@ TEST(TileGame, TheWinningClickEndsTheGameWithTheScoreOfItsStepsAndSeconds) {
   EXPECT_EQ(f.game.Score(), 18259);
   EXPECT_TRUE(f.game.play().idle());
   EXPECT_FALSE(f.game.play().clockRunning());
-  // The picture stays whole: a click on it wins again and moves nothing.
-  const Move again = f.game.click(8);
-  EXPECT_EQ(again.result, Move::Won);
-  EXPECT_EQ(again.moved, 0);
+  // The game is over: no tile answers a click, and the score and clock stay.
+  for (int i = 1; i <= 16; ++i) {
+    const Move again = f.game.click(i);
+    EXPECT_EQ(again.result, Move::Ignored) << i;
+    EXPECT_EQ(again.moved, 0) << i;
+    EXPECT_EQ(again.score, 0) << i;
+  }
+  EXPECT_EQ(f.game.Score(), 18259);
   EXPECT_EQ(f.game.board().stepCount(), 1);
+  EXPECT_TRUE(f.game.board().solved());
+  EXPECT_TRUE(f.game.play().idle());
+  EXPECT_FALSE(f.game.play().clockRunning());
+  EXPECT_EQ(f.game.play().seconds(), 73);
 }
 
 TEST(TileGame, ThePlayAreaIsFixedFromTheClientAreaAndFitsThePicture) {
