@@ -14,9 +14,9 @@
 namespace logic {
 
 // What a click on a tile did. Ignored: nothing at all (paused, out of time, no
-// game running, or a tile picked for a swap). Played: `moved` slides of `tile` into the blank (0 or
-// 1), the picture not whole. Won: the picture is whole; the game has ended with
-// `score` for `steps` and `seconds`.
+// game running, or a tile picked for a swap). Played: `moved` slides of `tile`
+// into the blank (0 or 1), the picture not whole. Won: the picture is whole; the
+// game has ended with `score` for `steps` and `seconds`.
 struct Move {
   enum Result { Ignored, Played, Won };
   Result result = Ignored;
