@@ -165,12 +165,13 @@ void GameFrame::mnu_preview_Click() {
   if (previewReady()) showPreview(design_.game);
 }
 
-// The caption names what the next switch does; a toolbar that made the switch
-// copies it itself.
+// The caption names what the next switch does. Every road (key, menu item,
+// toolbar) ends here, so a loaded toolbar's sound label follows it from here.
 void GameFrame::mnu_sound_Click() {
   if (auto line = Modmain::WriteSoundToggle(gameNumber(design_.game), settings_.line))
     settings_ = GameSettings::read(*line);
   menu_->setSoundCaption(settings_.soundCaption());
+  toolbarShowsSoundCaption(design_.game, soundCaption());
 }
 
 void GameFrame::mnu_toolbar_Click() { showToolbar(design_.game); }

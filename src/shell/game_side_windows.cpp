@@ -34,6 +34,11 @@ struct GameSideWindows {
     if (Preview* preview = platform::FormInstance<Preview>::peek()) preview->Loadform();
   }
 
+  // A toolbar that is not loaded stays so.
+  static void showSoundCaption(const QString& caption) {
+    if (Toolbar* tool = platform::FormInstance<Toolbar>::peek()) tool->showSoundCaption(caption);
+  }
+
   static void unload() {
     platform::FormInstance<Toolbar>::unload();
     platform::FormInstance<Preview>::unload();
@@ -65,6 +70,9 @@ void sideWindowsFollowMinimised(Game game, bool minimised) {
 }
 void refreshPreview(Game game) {
   withSideWindows(game, [](auto side) { side.refreshPreview(); });
+}
+void toolbarShowsSoundCaption(Game game, const QString& caption) {
+  withSideWindows(game, [&caption](auto side) { side.showSoundCaption(caption); });
 }
 void unloadSideWindows(Game game) {
   withSideWindows(game, [](auto side) { side.unload(); });

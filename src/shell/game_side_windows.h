@@ -2,6 +2,8 @@
 // A game window's floating toolbar and preview window: shown at its first
 // activation unless already loaded, hidden and shown with its minimised state,
 // unloaded when it closes.
+#include <QString>
+
 #include "shell/game_kind.h"
 
 namespace shell {
@@ -11,6 +13,7 @@ void showToolbar(Game game);
 void showPreview(Game game);
 void sideWindowsFollowMinimised(Game game, bool minimised);
 void refreshPreview(Game game);
+void toolbarShowsSoundCaption(Game game, const QString& caption);
 void unloadSideWindows(Game game);
 
 }  // namespace shell

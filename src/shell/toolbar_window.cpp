@@ -74,8 +74,10 @@ void ToolbarWindow::Form_Load() {
     const int top = besideGameRight ? g.y() : g.y() + 1500;
     return QPoint(platform::twipsToPixels(left), platform::twipsToPixels(top));
   });
-  LblMenu(3)->setText(game->soundCaption());
+  showSoundCaption(game->soundCaption());
 }
+
+void ToolbarWindow::showSoundCaption(const QString& caption) { LblMenu(3)->setText(caption); }
 
 void ToolbarWindow::LblMenu_Click(int index) {
   GameWindow* game = design_.game ? design_.game() : nullptr;
@@ -87,7 +89,7 @@ void ToolbarWindow::LblMenu_Click(int index) {
   } catch (...) {
   }
   if (index != 3 || !self) return;
-  if (GameWindow* after = design_.game()) LblMenu(3)->setText(after->soundCaption());
+  if (GameWindow* after = design_.game()) showSoundCaption(after->soundCaption());
 }
 
 void ToolbarWindow::LblMenu_MouseMove(int index) { setLabelColors(index); }

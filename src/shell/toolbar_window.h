@@ -20,6 +20,9 @@ class ToolbarWindow : public QWidget {
 
   QLabel* LblMenu(int index) const;
 
+  // Label 3 reads as the game's sound item: what the next switch does.
+  void showSoundCaption(const QString& caption);
+
  protected:
   using GameLink = GameWindow* (*)();
   // Where the two toolbars differ.

@@ -2,6 +2,7 @@
 // switch and the background dialog's round trip.
 #include <QAction>
 #include <QImage>
+#include <QMenu>
 #include <QPushButton>
 
 #include "game_window_fixture.h"
@@ -35,6 +36,46 @@ TYPED_TEST(SoundSwitchTest, EachWayInRewritesTheSettingsFileByteForByte) {
     EXPECT_EQ(this->readFile("fav.dll"), Game::rewritten(Game::storedLine())) << way;
     EXPECT_EQ(game.soundCaption(), "Close Sound") << way;
   }
+}
+
+// Whichever road the switch takes, a loaded toolbar's sound label reads as the
+// popup item; a closed toolbar stays closed and reads as the item when it opens.
+TYPED_TEST(SoundSwitchTest, TheToolbarsSoundLabelFollowsEverySwitch) {
+  using Game = TypeParam;
+  using Toolbar = typename Game::Toolbar;
+  this->writeFile("fav.dll", storedSettings());
+  auto& game = this->open();
+  Toolbar* tool = FormInstance<Toolbar>::peek();
+  ASSERT_TRUE(tool);
+  const auto itemCaption = [&] { return game.mnu_sound->text().section('\t', 0, 0); };
+  const auto choosePopupItem = [&] {
+    QMenu* menu = Game::menu(game);
+    testing_ui::mouseClickAt(&game, Game::freeSpot(game), Qt::RightButton);
+    ASSERT_TRUE(menu->isVisible());
+    testing_ui::mouseClickAt(menu, menu->actionGeometry(game.mnu_sound).center());
+    EXPECT_FALSE(menu->isVisible());
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+      {"key", [&] { key(game, Qt::Key_F6); }},
+      {"popup item", choosePopupItem},
+      {"toolbar label", [&] { testing_ui::mouseClickAt(tool->LblMenu(3), tool->LblMenu(3)->rect().center()); }},
+  };
+  for (const auto& [way, run] : ways)
+    for (const char* caption : {"Open Sound", "Close Sound"}) {
+      run();
+      EXPECT_EQ(itemCaption().toStdString(), caption) << way;
+      EXPECT_EQ(tool->LblMenu(3)->text().toStdString(), caption) << way;
+    }
+
+  FormInstance<Toolbar>::unload();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  key(game, Qt::Key_F6);
+  EXPECT_EQ(itemCaption(), "Open Sound");
+  EXPECT_FALSE(FormInstance<Toolbar>::loaded());
+  EXPECT_FALSE(Modmain::blnToolOpen);
+  game.mnu_toolbar->trigger();
+  ASSERT_TRUE(FormInstance<Toolbar>::loaded());
+  EXPECT_EQ(FormInstance<Toolbar>::peek()->LblMenu(3)->text(), "Open Sound");
 }
 
 TYPED_TEST(SoundSwitchTest, WithoutAFileOrWithAnOddSItemNoLineChanges) {

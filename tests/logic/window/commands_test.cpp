@@ -123,7 +123,7 @@ TEST_F(CommandsTest, EachCommandIsReachedByItsKeyItsMenuItemAndItsToolbarLabel) 
   EXPECT_FALSE(FormInstance<Frm_tool>::loaded());
 }
 
-TEST_F(CommandsTest, TheToolbarsSoundLabelFollowsASwitchMadeThroughIt) {
+TEST_F(CommandsTest, TheToolbarsSoundLabelFollowsASwitchMadeThroughItOrByKey) {
   writeFile("fav.dll", Stored);
   Frm_LogicGame& game = open();
   QLabel* label = FormInstance<Frm_tool>::get().LblMenu(3);
@@ -131,8 +131,8 @@ TEST_F(CommandsTest, TheToolbarsSoundLabelFollowsASwitchMadeThroughIt) {
   testing_ui::mouseClickAt(label, label->rect().center());
   EXPECT_EQ(label->text(), "Open Sound");
   EXPECT_EQ(game.mnu_sound->text(), "Open Sound\tF6");
-  // A switch by key leaves the label as it stands.
+  // A switch by key shows on the label too.
   press(game, Qt::Key_F6);
   EXPECT_EQ(game.soundCaption(), "Close Sound");
-  EXPECT_EQ(label->text(), "Open Sound");
+  EXPECT_EQ(label->text(), "Close Sound");
 }
