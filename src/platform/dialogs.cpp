@@ -54,15 +54,25 @@ void keepOnTop(QWidget* window) {
   if (window && window->isVisible()) window->raise();
 }
 
-namespace {
-
-QMargins frameMarginsOf(const QWidget* window) {
-  const QWindow* handle = window->windowHandle();
-  return handle ? handle->frameMargins() : QMargins();
+bool isKnownFrame(const QMargins& margins) {
+  return !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 &&
+         margins.bottom() >= 0;
 }
 
+QMargins knownFrameMargins(const QWidget* window) {
+  const QWindow* handle = window ? window->windowHandle() : nullptr;
+  const QMargins margins = handle ? handle->frameMargins() : QMargins();
+  return isKnownFrame(margins) ? margins : QMargins();
+}
+
+QRect outerFrame(const QWidget* window) {
+  return window ? window->geometry().marginsAdded(knownFrameMargins(window)) : QRect();
+}
+
+namespace {
+
 QPoint targetOf(const QWidget* window, const std::function<QPoint(QSize)>& place) {
-  return place(window->size().grownBy(frameMarginsOf(window)));
+  return place(window->size().grownBy(knownFrameMargins(window)));
 }
 
 // Watches the window until its frame is known and stands where it belongs.
@@ -106,9 +116,9 @@ class FramePlacer final : public QObject {
  private:
   void check() {
     pending_ = false;
-    if (!window_->isVisible() || frameMarginsOf(window_).isNull()) return;
+    if (!window_->isVisible() || knownFrameMargins(window_).isNull()) return;
     const QPoint target = targetOf(window_, place_);
-    if (window_->frameGeometry().topLeft() == target || ++tries_ > MaxTries) {
+    if (outerFrame(window_).topLeft() == target || ++tries_ > MaxTries) {
       deleteLater();
       return;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // Message boxes, side tool windows and the desktop's address handler.
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -34,6 +36,17 @@ void makeTopmostToolWindow(QWidget* window);
 
 // Raises a topmost window again, without moving or sizing it.
 void keepOnTop(QWidget* window);
+
+// A window manager's frame counts once the platform reports margins with a side
+// and none negative. While the frame is being built the margins may come as if it
+// were 1 x 1, such as (0, 0, -607, -393): that frame is not known yet.
+bool isKnownFrame(const QMargins& margins);
+
+// The margins of the frame around a top-level window; none while it is not known.
+QMargins knownFrameMargins(const QWidget* window);
+
+// A top-level window's outer rectangle: its client area grown by its known frame.
+QRect outerFrame(const QWidget* window);
 
 // Places a top-level window by its outer frame: `place` gets the frame's size
 // and answers where the frame's top-left corner goes. A window manager frames a

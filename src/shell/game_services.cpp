@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 #include <map>
 
 #include "platform/colors.h"
@@ -42,10 +41,10 @@ void ScreenCover::setSize(QWidget& window, QSize size) const {
 }
 
 bool ScreenCover::allowForFrame(QWidget& window) {
-  const QWindow* handle = window.windowHandle();
-  if (frameKnown_ || !handle || handle->frameMargins().isNull()) return false;
+  const QMargins frame = platform::knownFrameMargins(&window);
+  if (frameKnown_ || frame.isNull()) return false;
   frameKnown_ = true;
-  setSize(window, window.size().shrunkBy(handle->frameMargins()).expandedTo(QSize(1, 1)));
+  setSize(window, window.size().shrunkBy(frame).expandedTo(QSize(1, 1)));
   return true;
 }
 
@@ -55,7 +54,7 @@ bool ScreenCover::allowForFrame(QWidget& window, const QEvent* event) {
 }
 
 QRect outerGeometryTwips(const QWidget& window) {
-  const QRect frame = window.frameGeometry();
+  const QRect frame = platform::outerFrame(&window);
   return {pixelsToTwips(frame.x()), pixelsToTwips(frame.y()), pixelsToTwips(frame.width()),
           pixelsToTwips(frame.height())};
 }

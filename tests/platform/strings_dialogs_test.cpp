@@ -92,3 +92,24 @@ TEST(MessageBoxes, StandardButtonsSpeakTheLanguageOfTheStringTable) {
   EXPECT_EQ(yesText(), "&Yes");
   resetLanguage();
 }
+
+// While a window manager builds a frame, the platform may report its margins
+// as if the frame were 1 x 1; placing or sizing a window by those would put it
+// far from where it belongs, so only a frame without a negative side counts.
+TEST(WindowFrames, AFrameWithANegativeSideIsNotKnownYet) {
+  const struct {
+    const char* what;
+    QMargins margins;
+    bool known;
+  } cases[] = {
+      {"no frame", QMargins(), false},
+      {"a title bar and borders", QMargins(1, 24, 1, 1), true},
+      {"a title bar only", QMargins(0, 20, 0, 0), true},
+      {"the 1 x 1 frame of a 608 x 394 window", QMargins(0, 0, -607, -393), false},
+      {"left side negative", QMargins(-1, 24, 1, 1), false},
+      {"top side negative", QMargins(1, -24, 1, 1), false},
+      {"right side negative", QMargins(1, 24, -1, 1), false},
+      {"bottom side negative", QMargins(1, 24, 1, -1), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isKnownFrame(c.margins), c.known) << c.what;
+}
