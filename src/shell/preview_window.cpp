@@ -28,15 +28,15 @@ void PreviewWindow::setVisible(bool visible) {
 void PreviewWindow::ShowPic() {
   if (GameWindow* game = game_ ? game_() : nullptr) {
     setWindowIcon(game->gameIcon());
-    // Width follows the picture's proportions at the current outer height; with
-    // no picture (no height to divide by) the width stays.
+    // The picture area keeps the picture's proportions at its current height.
+    // Not the outer height: the title bar counts in it only once the window
+    // manager's frame is known, and would widen the picture. With no picture (no
+    // height to divide by) the width stays.
     const QSize aspect = game->previewAspectTwips();
     if (aspect.width() > 0 && aspect.height() > 0) {
-      const QRect outer = frameGeometry();
-      const double outerHeightTwips = platform::pixelsToTwips(outer.height());
-      const int outerWidth =
-          platform::twipsToPixels(double(aspect.width()) / aspect.height() * outerHeightTwips);
-      resize(std::max(1, outerWidth - (outer.width() - width())), height());
+      const double heightTwips = platform::pixelsToTwips(height());
+      const int width = platform::twipsToPixels(double(aspect.width()) / aspect.height() * heightTwips);
+      resize(std::max(1, width), height());
     }
     image1_->setPixmap(game->previewPicture());
     platform::keepOnTop(this);

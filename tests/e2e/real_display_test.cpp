@@ -110,6 +110,17 @@ std::optional<TracedGame> lastJigsawGame(const QString& log, int gamesBefore) {
 
 int countOf(const QString& log, const QString& what) { return int(log.count(what)); }
 
+// The proportions (twips) of the picture of the last game the log reports.
+QSize lastPicture(const QString& log) {
+  static const QRegularExpression picture(R"( game .* picture=(\d+)x(\d+))");
+  QSize last;
+  for (auto it = picture.globalMatch(log); it.hasNext();) {
+    const auto m = it.next();
+    last = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+  }
+  return last;
+}
+
 class RealDisplay : public ::testing::Test {
  protected:
   // Starts the game in a program folder holding `settings` (none when null) and
@@ -168,6 +179,58 @@ class RealDisplay : public ::testing::Test {
       }
       closeGame(x, title, launcher);
     }
+    exitProgram(x, launcher);
+  }
+
+  // Under a window manager the preview's title bar is no part of its picture:
+  // whichever road shows the preview (the first game, F5 after its close box, a
+  // new game), its client area keeps the picture's proportions at its height.
+  void previewKeepsTheProportions(QPoint button, const QString& title) {
+    XSession x({.windowManager = true});
+    start(x);
+    const TopWindow launcher = waitForLauncher(x);
+    openGame(x, launcher, button, title);
+    const auto expectProportions = [&](const char* road, int games) {
+      ASSERT_TRUE(x.waitFor([&] { return countOf(x.gameLog(), "picture=") >= games; })) << x.gameLog().toStdString();
+      const QSize picture = lastPicture(x.gameLog());
+      ASSERT_FALSE(picture.isEmpty()) << road;
+      std::optional<TopWindow> preview;
+      int expected = 0;
+      // The window manager frames the preview after it shows, and a new game's
+      // width reaches the screen a little after its trace: look again after a pause.
+      const auto proportional = [&] {
+        preview = x.window("Preview");
+        if (!preview || preview->frame == preview->client) return false;
+        expected = qRound(double(preview->client.height()) * picture.width() / picture.height());
+        return std::abs(preview->client.width() - expected) <= 1;
+      };
+      x.waitFor(proportional, 5000);
+      x.settle(500);
+      x.waitFor(proportional, 3000);
+      ASSERT_TRUE(preview && preview->frame != preview->client) << road << ": no framed preview";
+      EXPECT_NEAR(preview->client.width(), expected, 1)
+          << road << ": " << preview->client.width() << " x " << preview->client.height() << " for a picture of "
+          << picture.width() << " x " << picture.height() << " twips";
+    };
+    expectProportions("first game", 1);
+
+    const auto preview = x.window("Preview");
+    ASSERT_TRUE(preview);
+    x.closeWindow(preview->id);
+    ASSERT_TRUE(x.waitForWindowGone("Preview"));
+    ASSERT_TRUE(x.waitForFocus(title));
+    x.key("F5");
+    ASSERT_TRUE(x.waitForWindow("Preview")) << "F5 opens the closed preview again";
+    expectProportions("F5 after the close box", 1);
+
+    for (int game = 2; game <= 3; ++game) {
+      ASSERT_TRUE(x.waitForFocus(title));
+      x.key("F2");
+      ASSERT_TRUE(x.waitForFocus("Question"));
+      x.key("Return");
+      expectProportions("a new game", game);
+    }
+    closeGame(x, title, launcher);
     exitProgram(x, launcher);
   }
 
@@ -377,6 +440,14 @@ TEST_F(RealDisplay, TheJigsawsSideWindowsGoWithEveryMinimiseUnderAWindowManager)
 
 TEST_F(RealDisplay, TheLogicGamesSideWindowsGoWithEveryMinimiseUnderAWindowManager) {
   minimiseAndRestore(LogicButton, LogicTitle);
+}
+
+TEST_F(RealDisplay, TheJigsawsPreviewKeepsThePicturesProportionsUnderAWindowManager) {
+  previewKeepsTheProportions(JigsawButton, JigsawTitle);
+}
+
+TEST_F(RealDisplay, TheLogicGamesPreviewKeepsThePicturesProportionsUnderAWindowManager) {
+  previewKeepsTheProportions(LogicButton, LogicTitle);
 }
 
 // The logic window has a fixed border: its one size is both its smallest and its

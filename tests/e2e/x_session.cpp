@@ -298,16 +298,28 @@ void XSession::minimise(unsigned long window) {
   XFlush(display_);
 }
 
-void XSession::restore(unsigned long window) {
+// A request about `window` to the window manager, as a pager or task bar sends
+// it: the player's own.
+void XSession::askWindowManager(unsigned long window, const char* message, long first, long second) {
   XEvent e{};
   e.xclient.type = ClientMessage;
   e.xclient.window = window;
-  e.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+  e.xclient.message_type = XInternAtom(display_, message, False);
   e.xclient.format = 32;
-  e.xclient.data.l[0] = 2;  // from a pager or task bar: the player's own request
-  e.xclient.data.l[1] = CurrentTime;
+  e.xclient.data.l[0] = first;
+  e.xclient.data.l[1] = second;
   XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
   XFlush(display_);
+}
+
+constexpr long FromPager = 2;
+
+void XSession::restore(unsigned long window) {
+  askWindowManager(window, "_NET_ACTIVE_WINDOW", FromPager, CurrentTime);
+}
+
+void XSession::closeWindow(unsigned long window) {
+  askWindowManager(window, "_NET_CLOSE_WINDOW", CurrentTime, FromPager);
 }
 
 void XSession::settle(int ms) const { QThread::msleep(static_cast<unsigned long>(ms)); }

@@ -82,6 +82,9 @@ class XSession {
   // it as a task bar would (a request to the window manager to activate it).
   void minimise(unsigned long window);
   void restore(unsigned long window);
+  // Closes a top-level window as its close box would (a request to the window
+  // manager, so only under one).
+  void closeWindow(unsigned long window);
 
   // Input as a player gives it, in root coordinates.
   void moveTo(QPoint p);
@@ -96,6 +99,8 @@ class XSession {
   QImage screenshot(const QRect& area) const;
 
  private:
+  void askWindowManager(unsigned long window, const char* message, long first, long second);
+
   QString error_;
   QTemporaryDir folder_;
   QProcess xvfb_;

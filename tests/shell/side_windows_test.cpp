@@ -67,10 +67,10 @@ TEST_F(SideWindowTest, PreviewTakesThePictureProportionsAndTheGameCorner) {
     auto& lp = showForm<Frm_LogicPreview>();
     auto& ep = showForm<Frm_EyesPreview>();
     for (PreviewWindow* p : {static_cast<PreviewWindow*>(&lp), static_cast<PreviewWindow*>(&ep)}) {
-      // The client height stays; the outer window takes the picture's proportions.
-      const QRect outer = p->frameGeometry();
+      // The client height stays; the client area takes the picture's proportions,
+      // whatever frame the platform puts around it.
       EXPECT_EQ(p->height(), 124);
-      EXPECT_EQ(outer.width(), c.w * outer.height() / c.h) << c.w << "x" << c.h;
+      EXPECT_EQ(p->width(), c.w * p->height() / c.h) << c.w << "x" << c.h;
       EXPECT_TRUE(p->isVisible());
       EXPECT_EQ(p->windowTitle(), "Preview");
       EXPECT_TRUE(p->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -97,7 +97,7 @@ TEST_F(SideWindowTest, LoadformRefreshesWidthAndPictureButNotPlace) {
   logic.setPicture(450, 600);
   const int widthBefore = preview.width();
   preview.Loadform();
-  EXPECT_EQ(preview.frameGeometry().width(), 450 * preview.frameGeometry().height() / 600);
+  EXPECT_EQ(preview.width(), 450 * preview.height() / 600);
   EXPECT_LT(preview.width(), widthBefore);
   EXPECT_EQ(preview.height(), 124);
   EXPECT_EQ(preview.pos(), place);

@@ -175,12 +175,15 @@ void Frm_EyesGame::togglePause() {
 }
 
 // What the project's measuring and real-display tools need to know of a new game:
-// its cut, and where each piece window lies, where a press takes it and where it
-// belongs (game window pixels; homes in whole-picture pixels).
+// its cut, the picture's proportions the preview takes (twips), and where each
+// piece window lies, where a press takes it and where it belongs (game window
+// pixels; homes in whole-picture pixels).
 void Frm_EyesGame::traceGame() const {
   if (!platform::tracing()) return;
+  const QSize picture = previewAspectTwips();
   platform::trace("jigsaw game cut=" + std::to_string(model_.CutMode()) + " pieces=" +
-                  std::to_string(model_.PieceNum()) + " rotation=" + std::to_string(model_.blnRotate() ? 1 : 0));
+                  std::to_string(model_.PieceNum()) + " rotation=" + std::to_string(model_.blnRotate() ? 1 : 0) +
+                  " picture=" + std::to_string(picture.width()) + "x" + std::to_string(picture.height()));
   for (int k = 1; k <= model_.PieceNum(); ++k) {
     const PictureBox* piece = Pic_show[k];
     if (!piece || !piece->isVisible()) continue;
