@@ -200,6 +200,11 @@ void GameFrame::closeStartJingle() {
 
 void GameFrame::refreshPreview() { shell::refreshPreview(design_.game); }
 
+std::string GameFrame::tracedPicture() const {
+  const QSize picture = previewAspectTwips();
+  return " picture=" + std::to_string(picture.width()) + "x" + std::to_string(picture.height());
+}
+
 QString GameFrame::soundCaption() const { return menu_->soundCaption(); }
 
 QRect GameFrame::geometryTwips() const { return outerGeometryTwips(*this); }

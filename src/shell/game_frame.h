@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <string>
 
 #include "platform/drawing_surface.h"
 #include "shell/game_kind.h"
@@ -157,6 +158,8 @@ class GameFrame : public QWidget, public GameWindow {
   void releaseStartJingle();
   void closeStartJingle();
   void refreshPreview();
+  // " picture=WxH": the proportions (twips) the preview takes, for a game's trace line.
+  std::string tracedPicture() const;
 
   platform::DrawingSurface surface_;
   // Written only by readSettings and the sound and background commands.

@@ -41,8 +41,9 @@ void ScreenCover::setSize(QWidget& window, QSize size) const {
 }
 
 bool ScreenCover::allowForFrame(QWidget& window) {
+  if (frameKnown_) return false;
   const QMargins frame = platform::knownFrameMargins(&window);
-  if (frameKnown_ || frame.isNull()) return false;
+  if (frame.isNull()) return false;
   frameKnown_ = true;
   setSize(window, window.size().shrunkBy(frame).expandedTo(QSize(1, 1)));
   return true;

@@ -180,10 +180,9 @@ void Frm_EyesGame::togglePause() {
 // pixels; homes in whole-picture pixels).
 void Frm_EyesGame::traceGame() const {
   if (!platform::tracing()) return;
-  const QSize picture = previewAspectTwips();
   platform::trace("jigsaw game cut=" + std::to_string(model_.CutMode()) + " pieces=" +
                   std::to_string(model_.PieceNum()) + " rotation=" + std::to_string(model_.blnRotate() ? 1 : 0) +
-                  " picture=" + std::to_string(picture.width()) + "x" + std::to_string(picture.height()));
+                  tracedPicture());
   for (int k = 1; k <= model_.PieceNum(); ++k) {
     const PictureBox* piece = Pic_show[k];
     if (!piece || !piece->isVisible()) continue;

@@ -61,10 +61,7 @@ void Frm_LogicGame::StartGame() {
   for (int i = 1; i <= board().tileCount(); ++i)
     if (platform::PictureBox* tile = Pic_show[i]) tile->show();
   unsetCursor();
-  // The picture's proportions the preview takes (twips), for the real-display tests.
-  const QSize picture = previewAspectTwips();
-  platform::trace("logic game tiles=" + std::to_string(board().tileCount()) + " picture=" +
-                  std::to_string(picture.width()) + "x" + std::to_string(picture.height()));
+  if (platform::tracing()) platform::trace("logic game tiles=" + std::to_string(board().tileCount()) + tracedPicture());
 }
 
 void Frm_LogicGame::WinGame(const logic::Move& move) {
